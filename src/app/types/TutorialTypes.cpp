@@ -1,0 +1,5 @@
+#include "app/types/GameTypes.h"
+
+void AddTutorialTypes() {
+    // One line a type: ADD_TYPE(Name);
+}

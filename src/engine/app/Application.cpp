@@ -5,6 +5,7 @@
 #include "engine/app/EngineTypes.h"
 #include "engine/app/Platform.h"
 #include "engine/assets/Resources.h"
+#include "engine/audio/Audio.h"
 #include "engine/math/Random.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneState.h"
@@ -50,6 +51,7 @@ void Application::Start(const Options& options) {
     Resources::SetFolders(ResourceFolders(options));
     Random::Seed(options.seed);
     Settings::Open(options.dataFolder);
+    if (options.live) Audio::OpenDevice();
 
     AddEngineTypes();
     if (options.addTypes) options.addTypes();
@@ -77,6 +79,7 @@ void Application::Step(float seconds) {
 
     scene.RunLateUpdate();
     scene.RunDestruction();
+    Audio::Step();
 
     Settings::Commit();
 }

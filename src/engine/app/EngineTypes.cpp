@@ -1,6 +1,7 @@
 #include "engine/app/EngineTypes.h"
 
 #include "engine/assets/ComponentTypes.h"
+#include "engine/audio/AudioSource.h"
 
 namespace Engine {
 
@@ -14,6 +15,7 @@ void AddEngineTypes() {
     // UI
 
     // Sound
+    ComponentTypes::Add<AudioSource>("AudioSource");
 }
 
 } // namespace Engine

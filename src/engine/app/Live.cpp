@@ -8,6 +8,7 @@
 
 #include "engine/app/Application.h"
 #include "engine/app/Platform.h"
+#include "engine/audio/Audio.h"
 #include "engine/base/Error.h"
 
 namespace Engine {
@@ -51,6 +52,7 @@ private:
 
     void SetInBackground(bool inBackground) {
         if (std::exchange(_inBackground, inBackground) == inBackground) return;
+        Audio::SetPaused(inBackground);
         _lastFrame = Clock::now();
     }
 

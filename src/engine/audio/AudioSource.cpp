@@ -1,0 +1,97 @@
+#include "engine/audio/AudioSource.h"
+
+#include "engine/assets/Fields.h"
+#include "engine/audio/Audio.h"
+#include "engine/audio/Mixer.h"
+#include "engine/scene/Time.h"
+
+namespace Engine {
+namespace {
+
+constexpr float LOWEST_PITCH = 0.05f;
+
+Mixer::Controls ControlsOf(const AudioSource& source, Vec2) {
+    return {source.Volume(), source.Volume(), source.Pitch(), source.Loop()};
+}
+
+} // namespace
+
+void AudioSource::Describe(Fields& fields) {
+    fields("clip", _clip);
+    if (const auto volume = fields.Take("volume")) SetVolume(volume->AsFloat());
+    if (const auto pitch = fields.Take("pitch")) SetPitch(pitch->AsFloat());
+    fields("loop", _loop);
+    fields("playOnCreate", _playOnCreate);
+    fields("falloff", _falloff);
+    fields.Operation("Play", this, &AudioSource::Play);
+    fields.Operation("Stop", this, &AudioSource::Stop);
+}
+
+void AudioSource::OnStart() {
+    if (_playOnCreate && !IsPlaying()) Play();
+}
+
+void AudioSource::SetClip(const AudioClip& clip) {
+    if (clip == _clip) return;
+    Stop();
+    _clip = clip;
+}
+
+void AudioSource::SetVolume(float volume) {
+    _volume = std::clamp(volume, 0.0f, 1.0f);
+}
+
+void AudioSource::SetPitch(float pitch) {
+    Rebase();
+    _pitch = std::max(pitch, LOWEST_PITCH);
+}
+
+void AudioSource::SetLoop(bool loop) {
+    Rebase();
+    _loop = loop;
+    // Steering stops with the frame clock, which may be a little ahead of the device.
+    if (_started) Steer();
+}
+
+void AudioSource::Play() {
+    Stop();
+    if (!_clip || !Enabled() || !Object()->IsActive()) return;
+    _started = true;
+    _basePosition = 0;
+    _baseTime = Time::PreciseNow();
+    JoinOutput();
+}
+
+void AudioSource::Stop() {
+    _started = false;
+    if (const uint64_t voice = std::exchange(_voice, 0)) Audio::Output()->Stop(voice);
+}
+
+bool AudioSource::IsPlaying() const {
+    return _started && (_loop || Position() < _clip.Length());
+}
+
+double AudioSource::Position() const {
+    const double position = _basePosition + std::max(0.0, Time::PreciseNow() - _baseTime) * _pitch;
+    return _loop ? std::fmod(position, _clip.Length()) : position;
+}
+
+void AudioSource::Rebase() {
+    _started = IsPlaying();
+    if (!_started) return;
+    _basePosition = Position();
+    _baseTime = Time::PreciseNow();
+}
+
+void AudioSource::JoinOutput() {
+    Mixer* mixer = Audio::Output();
+    if (!mixer || _voice != 0 || !IsPlaying()) return;
+    _voice = mixer->Start(_clip.Sound(), ControlsOf(*this, _falloff), Position());
+    Audio::Follow(this);
+}
+
+void AudioSource::Steer() const {
+    if (_voice != 0) Audio::Output()->Steer(_voice, ControlsOf(*this, _falloff));
+}
+
+} // namespace Engine

@@ -1,0 +1,71 @@
+#include "engine/audio/synth/Reverb.h"
+
+#include <array>
+#include <cmath>
+#include <vector>
+
+#include "engine/audio/Samples.h"
+
+namespace Engine::Synth {
+namespace {
+
+/// Prime lengths, in frames, so that the echoes never line up into a ringing tone.
+constexpr std::array<size_t, 8> ECHO_LENGTHS{743, 977, 1181, 1409, 1637, 1889, 2153, 2437};
+constexpr std::array<size_t, 3> SMEAR_LENGTHS{131, 293, 467};
+constexpr float SMEAR = 0.6f;
+/// The share of the treble that survives each trip round the room.
+constexpr float BRIGHTNESS = 0.55f;
+/// Keeps a dying tail out of the denormal numbers, which are very slow.
+constexpr float FLOOR = 1e-15f;
+
+class Delay {
+public:
+    explicit Delay(size_t frames) : _line(frames) {}
+
+    float Out() const { return _line[_at]; }
+    void In(float value) {
+        _line[_at] = value;
+        if (++_at == _line.size()) _at = 0;
+    }
+
+private:
+    std::vector<float> _line;
+    size_t _at = 0;
+};
+
+struct Echo {
+    Delay delay;
+    float feedback;
+    float dulled = 0;
+};
+
+} // namespace
+
+void AddReverb(std::span<float> stereo, float amount, float seconds) {
+    std::vector<Delay> smears(SMEAR_LENGTHS.begin(), SMEAR_LENGTHS.end());
+    std::vector<Echo> echoes;
+    for (const size_t length : ECHO_LENGTHS)
+        echoes.push_back({Delay(length), std::pow(0.001f, static_cast<float>(length) / (seconds * SAMPLE_RATE))});
+
+    for (size_t i = 0; i + 1 < stereo.size(); i += 2) {
+        float in = (stereo[i] + stereo[i + 1]) / 2 + FLOOR;
+        for (Delay& smear : smears) {
+            const float stored = in + SMEAR * smear.Out();
+            in = smear.Out() - SMEAR * stored;
+            smear.In(stored);
+        }
+        float sum = 0;
+        for (Echo& echo : echoes) {
+            echo.dulled += BRIGHTNESS * (echo.delay.Out() * echo.feedback - echo.dulled);
+            sum += echo.dulled;
+        }
+        // Each echo feeds all the others without adding or losing energy.
+        const float shared = sum * 2 / ECHO_LENGTHS.size();
+        for (size_t e = 0; e < echoes.size(); ++e) {
+            stereo[i + e % 2] += echoes[e].dulled * amount * ((e & 2) != 0 ? -0.5f : 0.5f);
+            echoes[e].delay.In(in + echoes[e].dulled - shared);
+        }
+    }
+}
+
+} // namespace Engine::Synth

@@ -1,0 +1,95 @@
+#include "engine/audio/synth/Synthesiser.h"
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <tuple>
+
+#include "engine/audio/synth/Filter.h"
+#include "engine/audio/synth/Reverb.h"
+#include "engine/audio/synth/Voice.h"
+
+namespace Engine::Synth {
+namespace {
+
+constexpr float PEAK = 0.89f;
+constexpr float LOUDNESS_WINDOW = 0.1f;
+constexpr float END_FADE = 0.02f;
+/// Room past the end of a seamless clip for its last notes to ring out.
+constexpr float RING_OUT = 3;
+/// A repeated note is played this many ways at most, and copied after that.
+constexpr size_t TAKES = 23;
+
+size_t ToFrames(float seconds) {
+    return static_cast<size_t>(std::lround(std::max(0.0, static_cast<double>(seconds) * SAMPLE_RATE)));
+}
+
+void AddTrack(std::vector<float>& mix, const Track& track, RandomStream& chance) {
+    const size_t takes = Varies(track.instrument) ? TAKES : 1;
+    std::map<std::tuple<float, long, size_t>, std::vector<float>> played;
+    for (size_t n = 0; n < track.notes.size(); ++n) {
+        const Note& note = track.notes[n];
+        std::vector<float>& sound = played[{note.hz, std::lround(note.length * 1000), n % takes}];
+        if (sound.empty()) sound = PlayNote(track.instrument, note.hz, note.length, chance);
+
+        const float left = note.gain * std::sqrt(1 - note.pan);
+        const float right = note.gain * std::sqrt(1 + note.pan);
+        size_t at = ToFrames(note.start) * 2;
+        for (size_t i = 0; i < sound.size() && at < mix.size(); ++i, at += 2) {
+            mix[at] += sound[i] * left;
+            mix[at + 1] += sound[i] * right;
+        }
+    }
+}
+
+/// The level of the loudest window, weighted as the ear hears: deep bass counts for less and treble for more.
+float Loudness(const std::vector<float>& mix, size_t window) {
+    Filter rumble(FilterKind::High, 110, 0.6f);
+    Filter treble(FilterKind::High, 1800, 0.6f);
+    std::vector<float> powers(mix.size() / 2);
+    double sum = 0;
+    double most = 0;
+    for (size_t i = 0; i < powers.size(); ++i) {
+        // The tiny offset keeps the filters out of the slow denormal numbers during silence.
+        float value = rumble.Pass((mix[2 * i] + mix[2 * i + 1]) / 2 + (i % 2 != 0 ? 1e-9f : 0));
+        value += 0.6f * treble.Pass(value);
+        powers[i] = value * value;
+        sum += powers[i] - (i >= window ? powers[i - window] : 0);
+        most = std::max(most, sum);
+    }
+    return static_cast<float>(std::sqrt(most / static_cast<double>(window)));
+}
+
+Samples Level(const std::vector<float>& mix, const Score& score) {
+    float peak = 1e-6f;
+    for (const float value : mix) peak = std::max(peak, std::abs(value));
+    const float loudness = Loudness(mix, ToFrames(score.seamless ? score.length : LOUDNESS_WINDOW));
+    const float gain = std::min(std::pow(10.0f, score.loudness / 20) / std::max(loudness, 1e-6f), PEAK / peak);
+
+    Samples samples;
+    samples.values.resize(mix.size());
+    std::ranges::transform(mix, samples.values.begin(),
+                           [gain](float value) { return static_cast<int16_t>(value * gain * Samples::FULL_SCALE); });
+    return samples;
+}
+
+} // namespace
+
+Samples Synthesise(const Score& score) {
+    const size_t size = ToFrames(score.length) * 2;
+    std::vector<float> mix(size + (score.seamless ? ToFrames(RING_OUT + score.reverbTime) * 2 : 0));
+    RandomStream chance(score.seed + 1);
+    for (const Track& track : score.tracks) AddTrack(mix, track, chance);
+    if (score.reverb > 0) AddReverb(mix, score.reverb, score.reverbTime);
+
+    if (score.seamless) {
+        for (size_t i = size; i < mix.size(); ++i) mix[i % size] += mix[i];
+        mix.resize(size);
+    } else {
+        const size_t fade = std::min(size, ToFrames(END_FADE) * 2);
+        for (size_t i = 0; i < fade; ++i) mix[size - 1 - i] *= static_cast<float>(i) / static_cast<float>(fade);
+    }
+    return Level(mix, score);
+}
+
+} // namespace Engine::Synth

@@ -1,0 +1,140 @@
+#include "engine/audio/Audio.h"
+
+#include <set>
+
+#include "engine/assets/Resources.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/audio/Recording.h"
+#include "engine/base/Error.h"
+#include "engine/math/Random.h"
+#include "support/EngineTest.h"
+#include "support/Listening.h"
+
+using namespace Engine;
+
+namespace {
+
+int RisingCrossings(const Samples& sound) {
+    int count = 0;
+    for (size_t i = 2; i < sound.values.size(); i += 2) count += sound.values[i - 2] <= 0 && sound.values[i] > 0;
+    return count;
+}
+
+/// The largest change from one frame to the next.
+int SteepestStep(std::span<const int16_t> values) {
+    int steepest = 0;
+    for (size_t i = 2; i < values.size(); ++i) steepest = std::max(steepest, std::abs(values[i] - values[i - 2]));
+    return steepest;
+}
+
+class AudioTest : public EngineTest {
+protected:
+    AudioTest() {
+        WriteResource("sounds/tone.json",
+                      R"({"length": 1, "loudness": -6, "tracks": [{"instrument": [{}], "notes": "A4:1"}]})");
+    }
+
+    AudioSource* Source(const std::string& fields = "") {
+        return Spawn(R"({"components": {"AudioSource": {"clip": "tone")" + fields + "}}}")->Get<AudioSource>();
+    }
+    Samples Listen(float seconds) {
+        Audio::TakeCapture();
+        Wait(seconds);
+        return Audio::TakeCapture();
+    }
+};
+
+TEST_F(AudioTest, PlayingFollowsTheFrameClockAndNothingIsSynthesisedUnheard) {
+    AudioSource* source = Source(R"(, "playOnCreate": true)");
+    Wait(0.5f);
+    source->SetPitch(2);
+    Wait(0.2f);
+    EXPECT_TRUE(source->IsPlaying());
+    Wait(0.1f);
+    EXPECT_FALSE(source->IsPlaying());
+    source->SetLoop(true);
+    EXPECT_FALSE(source->IsPlaying()) << "looping does not bring a finished clip back";
+
+    source->Play();
+    Wait(5.1f);
+    source->SetLoop(false);
+    EXPECT_TRUE(source->IsPlaying()) << "the round that has begun is played out";
+    source->Object()->SetActive(false);
+    source->Play();
+    EXPECT_FALSE(source->IsPlaying());
+    EXPECT_EQ(source->Clip().Sound()->Ready(), nullptr);
+}
+
+TEST_F(AudioTest, TheMixFollowsPitchAndVolumeAndStopsWithoutAClick) {
+    AudioSource* source = Source(R"(, "loop": true)");
+    source->Play();
+    Audio::StartCapture();
+    const Samples plain = Listen(0.5f);
+    EXPECT_NEAR(plain.Frames(), SAMPLE_RATE / 2, 1);
+    EXPECT_NEAR(RisingCrossings(plain), 220, 1);
+
+    source->SetPitch(1.5f);
+    source->SetVolume(0.5f);
+    Step();
+    const Samples changed = Listen(0.2f);
+    EXPECT_NEAR(RisingCrossings(changed), 132, 1);
+    EXPECT_NEAR(Peak(changed), Peak(plain) / 2, 0.01f);
+
+    Step();
+    source->Object()->Destroy();
+    Step();
+    EXPECT_LE(SteepestStep(Audio::TakeCapture().values), SteepestStep(changed.values) * 11 / 10);
+    EXPECT_EQ(Peak(Listen(0.1f)), 0);
+}
+
+TEST_F(AudioTest, ManyLoudSourcesAreLimitedInsteadOfClipped) {
+    Audio::StartCapture();
+    for (int i = 0; i < 12; ++i) Source()->Play();
+    Wait(0.1f);
+    const Samples mix = Listen(0.5f);
+    EXPECT_THAT(Peak(mix), testing::AllOf(testing::Gt(0.9f), testing::Lt(0.96f)));
+    // A sine of this height; a clipped or wrapped one has far steeper flanks.
+    EXPECT_LT(SteepestStep(mix.values), 2100);
+}
+
+TEST_F(AudioTest, AMistakeInADescriptionNamesItsFileAndCause) {
+    const std::pair<std::string, std::string> cases[] = {
+        {R"("instrument": "bell", "notes": "H4")", "H4"},
+        {R"("instrument": "bell", "notes": "C4:3 |")", "bar line"},
+        {R"("instrument": "bell", "notes": "$round")", "holds itself"},
+        {R"("instrument": [{"decya": 1}], "notes": "x")", "decya"},
+        {R"("instrument": "bell")", "notes or a scatter"},
+    };
+    int number = 0;
+    for (const auto& [track, cause] : cases) {
+        const std::string name = "broken-" + std::to_string(++number);
+        WriteResource("sounds/" + name + ".json",
+                      R"({"length": 1, "phrases": {"round": "C4 $round"}, "tracks": [{)" + track + "}]}");
+        EXPECT_THAT([&] { AudioClip::Load(name); },
+                    testing::ThrowsMessage<Error>(testing::AllOf(testing::HasSubstr(name), testing::HasSubstr(cause))));
+    }
+    EXPECT_THROW(AudioClip::Load("tone#1"), Error);
+}
+
+TEST_F(AudioTest, EveryShippedSoundIsAudibleItsOwnAndFreeOfClicks) {
+    std::set<std::vector<int16_t>> heard;
+    for (const char* folder : {"sounds/effects", "sounds/loops", "sounds/music"}) {
+        for (const std::string& path : Resources::List(folder, ".json")) {
+            const Value description = Resources::Data(path);
+            const size_t variants = description.Has("variants") ? description["variants"].AsList().size() : 1;
+            for (size_t variant = 0; variant < variants; ++variant) {
+                const AudioClip clip = AudioClip::Load(fmt::format("{}#{}", path.substr(path.find('/') + 1), variant));
+                SCOPED_TRACE(clip.Name());
+                const Samples& sound = clip.Sound()->Make();
+                EXPECT_THAT(Peak(sound), testing::AllOf(testing::Gt(0.1f), testing::Lt(0.9f)));
+                EXPECT_TRUE(heard.insert(sound.values).second);
+                const std::span values(sound.values);
+                const int join = std::abs(values[0] - values[values.size() - 2]);
+                EXPECT_LE(join, std::max({SteepestStep(values.first(200)), SteepestStep(values.last(200)), 1}));
+            }
+        }
+    }
+    EXPECT_EQ(Random::Value(), RandomStream(options.seed).Value()) << "the game's generator is left alone";
+}
+
+} // namespace

@@ -1,0 +1,55 @@
+#pragma once
+
+#include "core/Types.h"
+#include "objects/placement/IMoveable.h"
+
+namespace Engine {
+class BoxCollider;
+}
+class Furniture;
+class FurnitureArea;
+
+/// Makes a carried piece follow the view along the floor, and snap into a free area of its type.
+class FurnitureMove : public Component, public IMoveable {
+public:
+    void Describe(Fields& fields) override;
+
+    void SetMovingInfo(bool isMoving);
+    /// Ends the moving without a place to stand: the piece goes back into its box.
+    void PutAway();
+
+    void Move() override;
+    void RayMiss();
+    void MoveFreely();
+    void RayMissFreely();
+    /// Snaps the piece if the last hit is a free area of its type.
+    bool CheckArea();
+
+    const std::vector<Ref<Engine::Collider>>& Colliders() const { return _colliders; }
+    /// The footprint.
+    Engine::BoxCollider* AreaCollider() const { return _areaCollider; }
+    LayerMask IgnoreLayerMaskForMoving() const { return _ignoreLayerMaskForMoving; }
+    bool IsMoving() const { return _isMoving; }
+    /// The free area that the carried piece stands in just now.
+    FurnitureArea* SnappedArea() const { return _currentFurnitureArea; }
+
+protected:
+    void OnCreate() override;
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    void SetMoving(bool isMoving);
+    bool CastFromAnchor();
+    void ShowVerdict(bool isPlaceable);
+    void StandOn(Vec3 point);
+
+    std::vector<Ref<Engine::Collider>> _colliders;
+    Ref<Engine::BoxCollider> _areaCollider;
+    LayerMask _ignoreLayerMaskForMoving;
+    bool _isMoving = false;
+    /// The height of the piece's origin above the bottom of its footprint.
+    float _yPos = 0;
+    Ref<Furniture> _furniture;
+    Ref<FurnitureArea> _currentFurnitureArea;
+};

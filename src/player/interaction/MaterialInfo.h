@@ -1,0 +1,24 @@
+#pragma once
+
+#include "core/Types.h"
+
+namespace Engine {
+class MeshRenderer;
+class Material;
+} // namespace Engine
+
+/// The colours that a renderer's material had before any tint.
+class MaterialInfo {
+public:
+    MaterialInfo(Engine::MeshRenderer* renderer, Color baseColor, Color outlineColor);
+
+    Color BaseColor() const { return _baseColor; }
+    Color OutlineColor() const { return _outlineColor; }
+    /// Null once the renderer is gone.
+    Engine::Material* Material() const;
+
+private:
+    Color _baseColor;
+    Color _outlineColor;
+    Ref<Engine::MeshRenderer> _renderer;
+};

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/Singleton.h"
+#include "core/game/Singleton.h"
 #include "core/sound/SoundIds.h"
 #include "engine/audio/AudioClip.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/SingletonBaseBehaviour.h"
 #include "core/common/Enums.h"
+#include "core/game/SingletonBaseBehaviour.h"
 
 /// Delivers purchases as boxes, each on top of whatever lies at the delivery spot.
 class BoxSpawnManager : public SingletonBaseBehaviour<BoxSpawnManager> {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/Singleton.h"
 #include "core/common/Enums.h"
+#include "core/game/Singleton.h"
 
 class FurnitureArea;
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/Singleton.h"
+#include "core/game/Singleton.h"
 
 /// The playable volume, a trigger. Whatever leaves it is put back at a safe spot.
 class OutOfBoundsChecker : public Singleton<OutOfBoundsChecker> {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/BaseBehaviour.h"
+#include "core/game/BaseBehaviour.h"
 
 namespace Engine {
 class RigidBody;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/SingletonBaseBehaviour.h"
+#include "core/game/SingletonBaseBehaviour.h"
 
 namespace Engine {
 class Camera;

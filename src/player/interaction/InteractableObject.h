@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/BaseBehaviour.h"
+#include "core/game/BaseBehaviour.h"
 #include "engine/physics/Physics.h"
 #include "player/interaction/Appearance.h"
 #include "player/interaction/IInteractable.h"

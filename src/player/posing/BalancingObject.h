@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/BaseBehaviour.h"
+#include "core/game/BaseBehaviour.h"
 
 /// Settles level, facing the way `_parent` does: a carried tray stays horizontal.
 class BalancingObject : public BaseBehaviour {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/BaseBehaviour.h"
+#include "core/game/BaseBehaviour.h"
 
 /// Keeps its object at a fixed distance from its parent, with chosen world coordinates pinned.
 class WorldPositionConstraint : public BaseBehaviour {

@@ -1,0 +1,25 @@
+#include "engine/ui/UiGroup.h"
+
+#include "engine/assets/Fields.h"
+
+namespace Engine {
+
+void UiGroup::SetShown(bool shown) {
+    _alpha = shown ? 1 : 0;
+    _takesTouches = shown;
+}
+
+void UiGroup::Adjust(UiNode& node) const {
+    node.tint.a *= _alpha;
+    node.takesTouches &= _takesTouches;
+    node.interactable &= _interactable;
+}
+
+void UiGroup::Describe(Fields& fields) {
+    fields("alpha", _alpha);
+    fields("takesTouches", _takesTouches);
+    fields("interactable", _interactable);
+    fields.Operation("SetShown", this, &UiGroup::SetShown);
+}
+
+} // namespace Engine

@@ -12,8 +12,20 @@ namespace {
 constexpr int MaxNesting = 24;
 
 /// A text that is just "{{name}}" becomes the parameter's value; inside a longer text it is spelt out.
+/// Keys take parameters too, so that a template can leave a component's type open.
 void Substitute(Json& json, const Json& params) {
-    if (json.is_structured()) {
+    if (json.is_object()) {
+        Json filled = Json::object();
+        for (auto& [name, item] : json.get_ref<Json::object_t&>()) {
+            Json key = name;
+            Substitute(key, params);
+            Substitute(item, params);
+            filled[key.is_string() ? key.get<std::string>() : key.dump()] = std::move(item);
+        }
+        json = std::move(filled);
+        return;
+    }
+    if (json.is_array()) {
         for (Json& item : json) Substitute(item, params);
         return;
     }

@@ -22,7 +22,7 @@ public:
 
     /// The own ray's last test and its last hit.
     Engine::Ray Ray;
-    Engine::RaycastHit Hit;
+    Engine::RayHit Hit;
     Event<> OnRayHit;
     Event<> OnRayMiss;
 

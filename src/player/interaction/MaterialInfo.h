@@ -3,22 +3,21 @@
 #include "core/Types.h"
 
 namespace Engine {
-class MeshRenderer;
 class Material;
 } // namespace Engine
 
 /// The colours that a renderer's material had before any tint.
 class MaterialInfo {
 public:
-    MaterialInfo(Engine::MeshRenderer* renderer, Color baseColor, Color outlineColor);
+    MaterialInfo(Engine::Material* material, Color baseColor, Color outlineColor);
 
     Color BaseColor() const { return _baseColor; }
     Color OutlineColor() const { return _outlineColor; }
     /// Null once the renderer is gone.
-    Engine::Material* Material() const;
+    Engine::Material* Material() const { return _material; }
 
 private:
     Color _baseColor;
     Color _outlineColor;
-    Ref<Engine::MeshRenderer> _renderer;
+    Ref<Engine::Material> _material;
 };

@@ -7,6 +7,7 @@
 #include "engine/assets/Resources.h"
 #include "engine/audio/Audio.h"
 #include "engine/math/Random.h"
+#include "engine/render/Display.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneState.h"
 #include "engine/scene/Time.h"
@@ -50,6 +51,7 @@ void Application::Start(const Options& options) {
     Platform::Start(options);
     Resources::SetFolders(ResourceFolders(options));
     Random::Seed(options.seed);
+    if (options.live) Display();
     Settings::Open(options.dataFolder);
     if (options.live) Audio::OpenDevice();
 
@@ -62,7 +64,14 @@ void Application::Start(const Options& options) {
 void Application::Quit() {
     // Components leave the engine's systems in their destructors, so the scene goes first.
     SceneState::Current().Clear();
+    _display.reset();
     StaticStore::DestroyAll();
+}
+
+Display& Application::Display() {
+    const Options& options = Platform::StartOptions();
+    if (!_display) _display = std::make_unique<Engine::Display>(options.name, options.live);
+    return *_display;
 }
 
 void Application::Step(float seconds) {

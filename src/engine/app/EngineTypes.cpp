@@ -2,11 +2,34 @@
 
 #include "engine/assets/ComponentTypes.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/render/Camera.h"
+#include "engine/render/ContactShadow.h"
+#include "engine/render/Foreground.h"
+#include "engine/render/LineRenderer.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/Outline.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/RoomLight.h"
+#include "engine/render/Sky.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/Sun.h"
 
 namespace Engine {
 
 void AddEngineTypes() {
     // Drawing
+    ComponentTypes::Add<Camera>("Camera");
+    ComponentTypes::Add<ContactShadow>("ContactShadow");
+    ComponentTypes::Add<Foreground>("Foreground");
+    ComponentTypes::Add<LineRenderer>("LineRenderer");
+    ComponentTypes::Add<MeshRenderer>("MeshRenderer");
+    ComponentTypes::Add<Outline>("Outline");
+    ComponentTypes::Add<ParticleSystem>("ParticleSystem");
+    ComponentTypes::Add<RoomLight>("RoomLight");
+    ComponentTypes::Add<Sky>("Sky");
+    ComponentTypes::Add<SpriteRenderer>("SpriteRenderer");
+    ComponentTypes::Add<Sun>("Sun");
+    ComponentTypes::AddShorthand("model", "MeshRenderer", "model");
 
     // Physics
 

@@ -10,6 +10,7 @@
 #include "engine/app/Platform.h"
 #include "engine/audio/Audio.h"
 #include "engine/base/Error.h"
+#include "engine/render/Display.h"
 
 namespace Engine {
 namespace {
@@ -31,6 +32,7 @@ public:
         while (HandleEvents()) {
             auto now = Clock::now();
             _application.Step(std::chrono::duration<float>(now - std::exchange(_lastFrame, now)).count());
+            _application.Display().Draw();
             WaitForNextFrame();
         }
     }

@@ -1,0 +1,14 @@
+#include "engine/render/LineRenderer.h"
+
+#include "engine/assets/Fields.h"
+
+namespace Engine {
+
+void LineRenderer::Describe(Fields& fields) {
+    fields("points", _points);
+    fields("width", width);
+    fields("color", color);
+    fields("dash", dash);
+}
+
+} // namespace Engine

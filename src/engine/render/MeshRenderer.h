@@ -1,0 +1,43 @@
+#pragma once
+
+#include "engine/render/Material.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/Roster.h"
+
+namespace Engine {
+
+struct Mesh;
+
+/// Draws a model (docs/models.md). Its material is its own: `_BaseColor` multiplies the model's colours, and makes
+/// it see-through with an alpha below 1; `_EmissionColor` is added to them; `_OutlineColor` rims it, `_OutlineWidth`
+/// pixels wide.
+class MeshRenderer : public Renderer {
+public:
+    /// Null for none.
+    const Engine::Mesh* Mesh() const { return _mesh; }
+    void SetMesh(const Engine::Mesh* mesh) { _mesh = mesh; }
+    /// By name, such as "food/b-burger".
+    void SetModel(std::string_view name);
+
+    Engine::Material& Material() { return _material; }
+    const Engine::Material& Material() const { return _material; }
+
+    Bounds LocalBounds() const override;
+
+    /// "model", "swap", "words", "material", and "color" as short for the material's `_BaseColor`.
+    void Describe(Fields& fields) override;
+
+protected:
+    void OnEnable() override { _roster.Join(this); }
+    void OnDisable() override { _roster.Leave(); }
+
+private:
+    const Engine::Mesh* _mesh = nullptr;
+    Engine::Material _material{{"_BaseColor", Vec4(1)},
+                               {"_EmissionColor", Vec4(0, 0, 0, 1)},
+                               {"_OutlineColor", Vec4(1)},
+                               {"_OutlineWidth", Vec4(0)}};
+    Roster<MeshRenderer> _roster;
+};
+
+} // namespace Engine

@@ -1,0 +1,65 @@
+#include "Exhibit.h"
+
+#include "engine/assets/Blueprint.h"
+#include "engine/assets/ComponentTypes.h"
+#include "engine/assets/Fields.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/model/Models.h"
+#include "engine/scene/Scene.h"
+
+using namespace Engine;
+
+namespace {
+
+constexpr const char* Looks[] = {"MeshRenderer", "SpriteRenderer", "ContactShadow", "Sun", "Sky", "RoomLight"};
+
+void AddLooks(const Blueprint& blueprint, SceneObject* parent) {
+    SceneObject* object = Scene::Create(blueprint.name, parent);
+    const DataOrigin origin{blueprint.file, nullptr, object, {}};
+    const Value properties(blueprint.properties, origin), components(blueprint.components, origin);
+    object->SetLocalPose(properties.Get("position", Vec3()), properties.Get("rotation", Quat()));
+    object->SetLocalScale(properties.Get("scale", Vec3(1)));
+    object->SetActive(parent->Parent() == nullptr || properties.Get("active", true));
+    for (const char* type : Looks) {
+        if (!components.Has(type)) continue;
+        for (const Value& entry :
+             components[type].IsList() ? components[type].AsList() : std::vector{components[type]}) {
+            Component* component = object->Add(ComponentTypes::Make(type));
+            Fields fields(entry);
+            component->Describe(fields);
+            component->SetEnabled(entry.Get("enabled", true));
+        }
+    }
+    for (const Blueprint& child : blueprint.children) AddLooks(child, object);
+}
+
+std::vector<MeshRenderer*> Shown(const SceneObject& root) {
+    auto renderers = root.GetAllInChildren<MeshRenderer>();
+    std::erase_if(renderers, [](MeshRenderer* renderer) { return !renderer->Enabled() || !renderer->Mesh(); });
+    return renderers;
+}
+
+} // namespace
+
+Exhibit::Exhibit(const std::string& name) : _root(Scene::Create("Exhibit")) {
+    if (name.starts_with("scenes/")) {
+        AddLooks(Blueprint::FromScene(name), _root);
+    } else if (!Models::Exists(name) && !TemplatePath(name).empty()) {
+        AddLooks(Blueprint::FromFile(TemplatePath(name)), _root);
+    } else {
+        _root->Add<MeshRenderer>()->SetModel(name);
+    }
+}
+
+Bounds Exhibit::Bounds() const {
+    const auto renderers = Shown(*_root);
+    Engine::Bounds bounds = renderers.empty() ? Engine::Bounds() : renderers.front()->WorldBounds();
+    for (const MeshRenderer* renderer : renderers) bounds.Enclose(renderer->WorldBounds());
+    return bounds;
+}
+
+int Exhibit::TriangleCount() const {
+    int count = 0;
+    for (const MeshRenderer* renderer : Shown(*_root)) count += renderer->Mesh()->TriangleCount();
+    return count;
+}

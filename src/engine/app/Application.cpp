@@ -12,6 +12,7 @@
 #include "engine/scene/SceneState.h"
 #include "engine/scene/Time.h"
 #include "engine/storage/Settings.h"
+#include "engine/tween/Tweens.h"
 
 namespace Engine {
 namespace {
@@ -85,6 +86,7 @@ void Application::Step(float seconds) {
 
     scene.RunUpdate();
     scene.Routines().Step();
+    Tweens::Step(Time::Delta());
 
     scene.RunLateUpdate();
     scene.RunDestruction();

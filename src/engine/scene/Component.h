@@ -40,7 +40,8 @@ public:
 
     // Contacts reach the components on a collider's object and on its rigid body's object.
     virtual void OnTriggerEnter(Collider& /*other*/) {}
-    virtual void OnTriggerStay(Collider& /*other*/) {}
+    /// An override must not call this: it marks the component as one that need not be told again.
+    virtual void OnTriggerStay(Collider& /*other*/) { _hearsStay = false; }
     virtual void OnTriggerExit(Collider& /*other*/) {}
     virtual void OnCollisionEnter(const Collision&) {}
     virtual void OnCollisionExit(const Collision&) {}
@@ -74,6 +75,7 @@ private:
     friend class SceneObject;
     friend class SceneState;
     friend class ObjectBuilder;
+    friend class Contacts;
 
     enum Pass : uint8_t { FixedPass = 1, UpdatePass = 2, LatePass = 4 };
 
@@ -89,6 +91,7 @@ private:
     bool _running = false;
     bool _doomed = false;
     bool _hasRoutines = false;
+    bool _hearsStay = true;
 };
 
 } // namespace Engine

@@ -56,7 +56,7 @@ Picture SpriteCache::PaintModel(const Mesh& mesh, int side) {
     const Gl::Target target(side, side, 0);
     Gl::BeginPicture(side, side, Color::Clear());
     DrawStats uncounted;
-    const Frame frame(view, extent.center + Axis::Back * depth * 10.0f, side, side, uncounted, *this);
+    const Frame frame(view, extent.center + Axis::Back * depth * 1000.0f, side, side, uncounted, *this);
     _models->Begin(frame, {});
     _models->Add({.mesh = &mesh, .matrix = pose});
     _models->PaintSolid();

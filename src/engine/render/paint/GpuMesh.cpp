@@ -44,7 +44,6 @@ const Gl::VertexArray& GpuMesh::Hull() {
     _hullNormals.emplace().Fill(normals.data(), normals.size() * sizeof(Vec3), GL_STATIC_DRAW);
     _hull.Read(_vertices, sizeof(MeshVertex), {Position});
     _hull.Read(*_hullNormals, sizeof(Vec3), {{1, 3, GL_FLOAT, 0}});
-    _indices.Bind();
     return _hull;
 }
 

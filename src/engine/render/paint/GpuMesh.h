@@ -3,7 +3,7 @@
 #include <optional>
 
 #include "engine/render/gl/Gl.h"
-#include "engine/render/model/Mesh.h"
+#include "engine/render/paint/Clusters.h"
 
 namespace Engine {
 
@@ -15,6 +15,9 @@ public:
     const Gl::VertexArray& Surface() const { return _surface; }
     /// The same with one normal for all the vertices in a place, so that it can swell without tearing.
     const Gl::VertexArray& Hull();
+    /// Makes the bound vertex array draw from all the mesh's indices.
+    void BindIndices() const { _indices.Bind(); }
+    const Engine::Clusters& Clusters() { return _clusters ? *_clusters : _clusters.emplace(_mesh); }
 
 private:
     const Mesh& _mesh;
@@ -23,6 +26,7 @@ private:
     Gl::VertexArray _surface;
     std::optional<Gl::Buffer> _hullNormals;
     Gl::VertexArray _hull;
+    std::optional<Engine::Clusters> _clusters;
 };
 
 } // namespace Engine

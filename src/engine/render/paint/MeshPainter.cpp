@@ -6,6 +6,8 @@
 namespace Engine {
 namespace {
 
+constexpr size_t LargeMeshIndices = 3 * 200;
+
 void SetView(const Gl::Shader& shader, const Frame& frame) {
     shader.Use();
     glUniformMatrix4fv(shader.Uniform("viewProjection"), 1, GL_FALSE, &frame.viewProjection[0].x);
@@ -54,6 +56,7 @@ void MeshPainter::Add(const Copy& copy) {
 void MeshPainter::PaintSolid() {
     SortByKind(_solid);
     std::vector<Run> runs = RunsOf(_solid);
+    ChooseTriangles(runs);
     std::ranges::stable_sort(runs, {}, [this](const Run& run) { return _solid[run.first].distance; });
     const auto rimmed =
         std::ranges::stable_partition(runs, [this](const Run& run) { return _solid[run.first].kind.rimmed; });
@@ -104,6 +107,22 @@ std::vector<MeshPainter::Run> MeshPainter::RunsOf(const std::vector<Item>& items
     return runs;
 }
 
+void MeshPainter::ChooseTriangles(std::vector<Run>& runs) {
+    _chosenIndices.clear();
+    for (Run& run : runs) {
+        const auto& [kind, distance, instance] = _solid[run.first];
+        if (run.count > 1 || kind.endIndex < LargeMeshIndices) continue;
+        const Mat4 matrix =
+            glm::transpose(Mat4(instance.rows[0], instance.rows[1], instance.rows[2], Vec4(0, 0, 0, 1)));
+        const size_t first = _chosenIndices.size();
+        _meshes[kind.meshNumber]->Clusters().AppendVisible(*_frame, matrix, _chosenIndices);
+        run.chosen = {first, _chosenIndices.size()};
+    }
+    std::erase_if(runs, [](const Run& run) { return run.chosen && run.chosen->first == run.chosen->second; });
+    glBindVertexArray(0);
+    _chosenBuffer.Fill(_chosenIndices.data(), _chosenIndices.size() * sizeof(uint32_t));
+}
+
 void MeshPainter::Paint(const std::vector<Item>& items, const std::vector<Run>& runs, bool asHulls) {
     if (runs.empty()) return;
     _upload.clear();
@@ -120,9 +139,11 @@ void MeshPainter::Paint(const std::vector<Item>& items, const std::vector<Run>& 
         (asHulls ? mesh.Hull() : mesh.Surface())
             .Read(_instances, sizeof(Instance), {input(0), input(1), input(2), input(3), input(4)}, true);
         glFrontFace(kind.mirrored ? GL_CCW : GL_CW);
-        const size_t indices = kind.endIndex - kind.firstIndex;
+        run.chosen ? _chosenBuffer.Bind() : mesh.BindIndices();
+        const auto [first, end] = run.chosen.value_or(std::pair(kind.firstIndex, kind.endIndex));
+        const size_t indices = end - first;
         glDrawElementsInstanced(GL_TRIANGLES, static_cast<GLsizei>(indices), GL_UNSIGNED_INT,
-                                reinterpret_cast<const void*>(kind.firstIndex * sizeof(uint32_t)),
+                                reinterpret_cast<const void*>(first * sizeof(uint32_t)),
                                 static_cast<GLsizei>(run.count));
         _frame->stats.Count(indices / 3 * run.count);
         offset += run.count * sizeof(Instance);

@@ -61,15 +61,20 @@ private:
     struct Run {
         size_t first;
         size_t count;
+        /// Where its own choice of triangles lies in `_chosenIndices`, if it has one.
+        std::optional<std::pair<size_t, size_t>> chosen;
     };
 
     static void SortByKind(std::vector<Item>& items);
     static std::vector<Run> RunsOf(const std::vector<Item>& items);
+    /// Leaves out the unseen parts of the large meshes that have a call to themselves.
+    void ChooseTriangles(std::vector<Run>& runs);
     void Paint(const std::vector<Item>& items, const std::vector<Run>& runs, bool asHulls);
 
     Gl::Shader _lit;
     std::optional<Gl::Shader> _rim;
     Gl::Buffer _instances;
+    Gl::Buffer _chosenBuffer{GL_ELEMENT_ARRAY_BUFFER};
     /// By mesh number.
     std::vector<std::unique_ptr<GpuMesh>> _meshes;
 
@@ -78,6 +83,7 @@ private:
     std::vector<Item> _glass;
     std::vector<Item> _rims;
     std::vector<Instance> _upload;
+    std::vector<uint32_t> _chosenIndices;
 };
 
 } // namespace Engine

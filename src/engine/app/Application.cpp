@@ -2,11 +2,14 @@
 
 #include <SDL.h>
 
+#include "engine/anim/Animator.h"
 #include "engine/app/EngineTypes.h"
 #include "engine/app/Platform.h"
 #include "engine/assets/Resources.h"
 #include "engine/audio/Audio.h"
 #include "engine/math/Random.h"
+#include "engine/nav/Navigation.h"
+#include "engine/physics/Physics.h"
 #include "engine/render/Display.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneState.h"
@@ -82,10 +85,14 @@ void Application::Step(float seconds) {
 
     while (Time::NextFixedStep()) {
         scene.RunFixedUpdate();
+        Physics::Step();
     }
+    Physics::Interpolate();
 
     scene.RunUpdate();
     scene.Routines().Step();
+    Navigation::Step(Time::Delta());
+    Animator::StepAll(Time::Delta());
     Tweens::Step(Time::Delta());
 
     scene.RunLateUpdate();

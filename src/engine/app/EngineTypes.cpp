@@ -1,7 +1,12 @@
 #include "engine/app/EngineTypes.h"
 
+#include "engine/anim/Animator.h"
 #include "engine/assets/ComponentTypes.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/nav/NavAgent.h"
+#include "engine/nav/NavArea.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/RigidBody.h"
 #include "engine/render/Camera.h"
 #include "engine/render/ContactShadow.h"
 #include "engine/render/Foreground.h"
@@ -32,8 +37,15 @@ void AddEngineTypes() {
     ComponentTypes::AddShorthand("model", "MeshRenderer", "model");
 
     // Physics
+    ComponentTypes::Add<BoxCollider>("BoxCollider");
+    ComponentTypes::Add<CapsuleCollider>("CapsuleCollider");
+    ComponentTypes::Add<RigidBody>("RigidBody");
+    ComponentTypes::Add<SphereCollider>("SphereCollider");
 
     // Navigation and animation
+    ComponentTypes::Add<Animator>("Animator");
+    ComponentTypes::Add<NavAgent>("NavAgent");
+    ComponentTypes::Add<NavArea>("NavArea");
 
     // UI
 

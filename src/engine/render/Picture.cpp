@@ -3,6 +3,7 @@
 #include <GLES3/gl3.h>
 #include <SDL_image.h>
 
+#include <cstring>
 #include <memory>
 
 #include "engine/base/Error.h"
@@ -56,12 +57,14 @@ Picture Picture::Halved() const {
 
 void Picture::SavePng(const std::string& file) const {
     const SdlSurface surface = Own(SDL_CreateRGBSurfaceWithFormat(0, width, height, 24, SDL_PIXELFORMAT_RGB24));
-    if (!surface ||
-        SDL_ConvertPixels(width, height, SDL_PIXELFORMAT_RGBA32, pixels.data(), 4 * width, SDL_PIXELFORMAT_RGB24,
-                          surface->pixels, surface->pitch) != 0 ||
-        IMG_SavePNG(surface.get(), file.c_str()) != 0) {
-        throw Error("cannot write " + file + ": " + IMG_GetError());
-    }
+    SDL_RWops* stream = surface ? SDL_RWFromFile(file.c_str(), "wb") : nullptr;
+    if (!stream) throw Error("cannot write " + file + ": " + SDL_GetError());
+    SDL_ConvertPixels(width, height, SDL_PIXELFORMAT_RGBA32, pixels.data(), 4 * width, SDL_PIXELFORMAT_RGB24,
+                      surface->pixels, surface->pitch);
+    // The encoder pays no heed to failed writes; the stream notes them as SDL's error.
+    SDL_ClearError();
+    const bool written = IMG_SavePNG_RW(surface.get(), stream, 0) == 0 && !std::strstr(SDL_GetError(), "writing");
+    if (SDL_RWclose(stream) != 0 || !written) throw Error("cannot write " + file + ": " + SDL_GetError());
 }
 
 } // namespace Engine

@@ -109,8 +109,8 @@ Vec3 LeftOf(Vec2 direction) {
 }
 
 void AddCap(Surface& surface, Vec3 at, Vec2 outwards, float radius) {
-    const Vec3 left = LeftOf(outwards) * radius, tip = Vec3(outwards, 0) * radius * 0.9f;
-    surface.Add({at + left, at + left * 0.5f + tip, at - left * 0.5f + tip, at - left});
+    const Vec3 left = LeftOf(outwards) * radius, tip = Vec3(outwards, 0) * radius;
+    surface.Add({at + left, at + left * 0.65f + tip, at - left * 0.65f + tip, at - left});
 }
 
 /// A ribbon that bends through gentle turns; its ends and its sharp corners are rounded off.

@@ -160,7 +160,9 @@ PartShape ReadTiles(const Value& value, Fields& part) {
     const glm::ivec2 count = FieldOr(part, "count", Vec2(1));
     if (count.x < 1 || count.y < 1) value.Fail("expected a 'count' of at least 1");
     const float gap = FieldOr(part, "gap", 0.0f);
-    return {Shapes::Tiles(value.As<Vec2>(), count.x, count.y, gap), {}, count.x, FieldOr(part, "vary", 0.0f)};
+    const bool staggered = FieldOr(part, "stagger", false);
+    return {
+        Shapes::Tiles(value.As<Vec2>(), count.x, count.y, gap, staggered), {}, count.x, FieldOr(part, "vary", 0.0f)};
 }
 
 PartShape ReadText(const Value& value, Fields& part, std::string_view text) {

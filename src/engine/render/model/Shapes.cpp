@@ -205,13 +205,16 @@ Surface Tube(const std::vector<Vec4>& path, int sides, float bend, bool closed) 
     return surface;
 }
 
-Surface Tiles(Vec2 size, int columns, int rows, float gap) {
+Surface Tiles(Vec2 size, int columns, int rows, float gap, bool staggered) {
     const Vec2 step = size / Vec2(columns, rows);
     Surface surface;
     for (int row = 0; row < rows; ++row) {
-        for (int column = 0; column < columns; ++column) {
-            const Vec2 low = step * Vec2(column, row) - size / 2.0f + gap / 2;
-            const Vec2 high = step * Vec2(column + 1, row + 1) - size / 2.0f - gap / 2;
+        const bool shifted = staggered && row % 2 == 1;
+        const auto joint = [&](int x, int y) {
+            return glm::clamp(step * (Vec2(x, y) - Vec2(shifted ? 0.5f : 0, 0)), Vec2(0), size) - size / 2.0f;
+        };
+        for (int column = 0; column < columns + shifted; ++column) {
+            const Vec2 low = joint(column, row) + gap / 2, high = joint(column + 1, row + 1) - gap / 2;
             surface.Add({{low.x, low.y, 0}, {low.x, high.y, 0}, {high.x, high.y, 0}, {high.x, low.y, 0}},
                         row * columns + column);
         }

@@ -35,7 +35,7 @@ Surface Extrusion(const std::vector<Vec3>& outline, float depth, float bevel);
 /// The w of a point is the tube's radius there.
 Surface Tube(const std::vector<Vec4>& path, int sides, float bend, bool closed);
 
-/// Faces -z. The paint of a tile is its row times `columns` plus its column.
-Surface Tiles(Vec2 size, int columns, int rows, float gap);
+/// Faces -z. The paint of a tile is its row times `columns` plus its column. Staggered tiles are laid like bricks.
+Surface Tiles(Vec2 size, int columns, int rows, float gap, bool staggered);
 
 } // namespace Engine::Shapes

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/Singleton.h"
+#include "core/game/Singleton.h"
 #include "core/ui/InGameUI.h"
 
 class UpdateTransparentPartShader;

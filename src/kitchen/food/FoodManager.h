@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/Singleton.h"
+#include "core/game/Singleton.h"
 #include "kitchen/food/Recipe.h"
 
 namespace Statics {

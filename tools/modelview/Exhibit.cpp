@@ -11,7 +11,8 @@ using namespace Engine;
 
 namespace {
 
-constexpr const char* Looks[] = {"MeshRenderer", "SpriteRenderer", "ContactShadow", "Sun", "Sky", "RoomLight"};
+constexpr const char* Looks[] = {"MeshRenderer", "SpriteRenderer", "ContactShadow", "Sun",   "Sky",   "RoomLight",
+                                 "UiRect",       "Canvas",         "Image",         "Label", "Layout"};
 
 void AddLooks(const Blueprint& blueprint, SceneObject* parent) {
     SceneObject* object = Scene::Create(blueprint.name, parent);

@@ -7,6 +7,7 @@
 #include "engine/app/Platform.h"
 #include "engine/assets/Resources.h"
 #include "engine/audio/Audio.h"
+#include "engine/input/Input.h"
 #include "engine/math/Random.h"
 #include "engine/nav/Navigation.h"
 #include "engine/physics/Physics.h"
@@ -16,6 +17,7 @@
 #include "engine/scene/Time.h"
 #include "engine/storage/Settings.h"
 #include "engine/tween/Tweens.h"
+#include "engine/ui/PointerRouter.h"
 
 namespace Engine {
 namespace {
@@ -82,6 +84,8 @@ void Application::Step(float seconds) {
     SceneState& scene = SceneState::Current();
     Time::BeginFrame(seconds);
     scene.RunStarts();
+    Input::BeginFrame();
+    Static<PointerRouter>().Step();
 
     while (Time::NextFixedStep()) {
         scene.RunFixedUpdate();

@@ -18,6 +18,21 @@
 #include "engine/render/Sky.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/Sun.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Dropdown.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Joystick.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/Layout.h"
+#include "engine/ui/PointerTrigger.h"
+#include "engine/ui/ScrollView.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/TextField.h"
+#include "engine/ui/Toggle.h"
+#include "engine/ui/UiGroup.h"
+#include "engine/ui/UiRect.h"
+#include "engine/ui/WorldTouches.h"
 
 namespace Engine {
 
@@ -48,6 +63,23 @@ void AddEngineTypes() {
     ComponentTypes::Add<NavArea>("NavArea");
 
     // UI
+    ComponentTypes::Add<Button>("Button");
+    ComponentTypes::Add<Canvas>("Canvas");
+    ComponentTypes::Add<Dropdown>("Dropdown");
+    ComponentTypes::Add<Image>("Image");
+    ComponentTypes::Add<Joystick>("Joystick");
+    ComponentTypes::Add<Label>("Label");
+    ComponentTypes::Add<Layout>("Layout");
+    ComponentTypes::Add<PointerTrigger>("PointerTrigger");
+    ComponentTypes::Add<ScrollView>("ScrollView");
+    ComponentTypes::Add<Slider>("Slider");
+    ComponentTypes::Add<TextField>("TextField");
+    ComponentTypes::Add<Toggle>("Toggle");
+    ComponentTypes::Add<ToggleGroup>("ToggleGroup");
+    ComponentTypes::Add<UiGroup>("UiGroup");
+    ComponentTypes::Add<UiRect>("UiRect");
+    ComponentTypes::Add<WorldTouches>("WorldTouches");
+    ComponentTypes::AddShorthand("rect", "UiRect");
 
     // Sound
     ComponentTypes::Add<AudioSource>("AudioSource");

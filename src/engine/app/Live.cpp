@@ -10,6 +10,7 @@
 #include "engine/app/Platform.h"
 #include "engine/audio/Audio.h"
 #include "engine/base/Error.h"
+#include "engine/input/WindowInput.h"
 #include "engine/render/Display.h"
 
 namespace Engine {
@@ -43,6 +44,7 @@ private:
         SDL_Event event;
         while (_inBackground ? SDL_WaitEvent(&event) : SDL_PollEvent(&event)) {
             if (event.type == SDL_QUIT) return false;
+            _input.Handle(event);
             int window = event.type == SDL_WINDOWEVENT ? event.window.event : int{SDL_WINDOWEVENT_NONE};
             if (event.type == SDL_APP_WILLENTERBACKGROUND || window == SDL_WINDOWEVENT_MINIMIZED) SetInBackground(true);
             if (event.type == SDL_APP_DIDENTERFOREGROUND || window == SDL_WINDOWEVENT_RESTORED ||
@@ -66,6 +68,7 @@ private:
     }
 
     Application& _application;
+    WindowInput _input;
     Clock::time_point _lastFrame = Clock::now();
     Clock::time_point _nextFrame = _lastFrame;
     bool _inBackground = false;

@@ -6,6 +6,7 @@
 #include "engine/render/SpriteCache.h"
 #include "engine/render/gl/State.h"
 #include "engine/render/paint/ScenePainter.h"
+#include "engine/ui/paint/UiPainter.h"
 
 namespace Engine {
 namespace {
@@ -18,6 +19,7 @@ constexpr int SmoothSamples = 4;
 struct Display::Painters {
     SpriteCache sprites;
     ScenePainter scene;
+    UiPainter ui;
     /// Stands in for the window when that is not shown.
     std::optional<Gl::Target> target;
 };
@@ -68,9 +70,12 @@ void Display::Paint() {
     Gl::BeginPicture(size.x, size.y, background);
     if (camera) {
         _painters->scene.PaintSolids(frame);
+        Gl::BeginBlending(true);
+        _painters->ui.PaintWorld(frame);
         _painters->scene.PaintSeeThrough(frame);
     }
     Gl::BeginBlending(false);
+    _painters->ui.PaintScreen(frame);
 }
 
 } // namespace Engine

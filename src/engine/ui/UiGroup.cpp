@@ -10,7 +10,7 @@ void UiGroup::SetShown(bool shown) {
 }
 
 void UiGroup::Adjust(UiNode& node) const {
-    node.tint.a *= _alpha;
+    node.tint.a *= _shownWith && !_shownWith->IsActive() ? 0 : _alpha;
     node.takesTouches &= _takesTouches;
     node.interactable &= _interactable;
 }
@@ -19,6 +19,7 @@ void UiGroup::Describe(Fields& fields) {
     fields("alpha", _alpha);
     fields("takesTouches", _takesTouches);
     fields("interactable", _interactable);
+    fields("shownWith", _shownWith);
     fields.Operation("SetShown", this, &UiGroup::SetShown);
 }
 

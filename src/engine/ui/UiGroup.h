@@ -25,6 +25,8 @@ private:
     float _alpha = 1;
     bool _takesTouches = true;
     bool _interactable = true;
+    /// The group is invisible while this object is switched off.
+    Ref<SceneObject> _shownWith;
 };
 
 } // namespace Engine

@@ -57,6 +57,8 @@ public:
     // Where customers go. The bodies are in service/.
     void EnterCustomer(Customer* customer);
     Vec3 GetExitPosition(int entryIndex);
+    void SendCustomerHome(Customer* customer);
+    void AddCustomerToFoodWaitZone(Customer* customer);
     void AddCustomerToQueue(Customer* customer);
     void CounterTakeOrder(Customer* customer);
     void AddCustomerToTable(Customer* customer);

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "core/Types.h"
+
+namespace Engine {
+class ParticleSystem;
+}
+
+/// A burst of feeling over a customer's head, for animation events to play.
+class Emoji : public Component {
+public:
+    void Describe(Fields& fields) override;
+
+    void Success();
+    void Fail();
+
+private:
+    Ref<Engine::ParticleSystem> _happy, _angry;
+};

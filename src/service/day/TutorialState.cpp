@@ -1,0 +1,5 @@
+#include "service/day/TutorialState.h"
+
+bool IsTutorialRunning() {
+    return false;
+}

@@ -1,0 +1,11 @@
+#pragma once
+
+#include "core/Types.h"
+
+/// Someone who works in a store. Nothing hires any staff yet: the player does everything.
+class Staff : public Component {
+public:
+    Event<Staff*> SpawnEvent;
+
+    virtual void Spawn(int storeId) = 0;
+};

@@ -1,0 +1,13 @@
+#include "service/staff/StaffManager.h"
+
+#include "core/store/Store.h"
+#include "core/store/StoreManager.h"
+#include "service/staff/Casher.h"
+
+void StaffManager::AddCasher(Casher* casher) {
+    if (!casher) return;
+    Store* store = StoreManager::Instance()->Store();
+    casher->CompleteOrderEvent.Add(store, &Store::CompleteOrderFromCounter);
+    casher->Spawn(store->Id());
+    store->AddCasherToCounter(casher);
+}

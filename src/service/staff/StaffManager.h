@@ -1,0 +1,12 @@
+#pragma once
+
+#include "core/game/Singleton.h"
+
+class Casher;
+
+/// Puts staff to work in the store. Nothing calls on it yet.
+class StaffManager : public Singleton<StaffManager> {
+public:
+    /// Gives him the first counter that nobody serves.
+    void AddCasher(Casher* casher);
+};

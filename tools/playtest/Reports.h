@@ -1,0 +1,14 @@
+#pragma once
+
+#include "engine/assets/Value.h"
+#include "playtest/Pilot.h"
+
+/// The answers of the commands that only look.
+namespace Playtest {
+
+Engine::Json ScreenReport();
+Engine::Json WhereReport();
+Engine::Json StatsReport(const Pilot& pilot);
+Engine::Json Percentiles(const Timings& timings);
+
+} // namespace Playtest

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "playtest/invariants/Invariants.h"
+
+/// What must hold in a running game, a file for each part of it. `Invariants::Look` calls them all.
+namespace Playtest::Rules {
+
+// Registry, pools and player
+
+// Kitchen
+
+// Cookers
+
+// Orders and customers
+
+// Walking
+
+} // namespace Playtest::Rules

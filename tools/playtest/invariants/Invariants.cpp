@@ -19,6 +19,9 @@ void Invariants::Look() {
     // Registry, pools and player
 
     // Kitchen
+    Rules::StandsMatchTheirRecords(*this);
+    Rules::BoxesMatchTheirRecords(*this);
+    Rules::FoodCountsMatchTheShelves(*this);
 
     // Cookers
 

@@ -8,6 +8,9 @@ namespace Playtest::Rules {
 // Registry, pools and player
 
 // Kitchen
+void StandsMatchTheirRecords(Invariants& invariants);
+void BoxesMatchTheirRecords(Invariants& invariants);
+void FoodCountsMatchTheShelves(Invariants& invariants);
 
 // Cookers
 

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "playtest/Pilot.h"
+
+class Box;
+class Furniture;
+
+/// Docking, and getting boxes into and out of the hands. Each skill first undoes whatever is in its way.
+namespace Playtest {
+
+/// Ends docked there, with the glide over.
+void Dock(Pilot& pilot, Furniture& station);
+/// Ends free to walk. Only for stations with a leave button.
+void Undock(Pilot& pilot);
+
+/// Null while the player holds none.
+Box* HeldBox();
+/// From the floor or out of its fridge. Boxes that the fridge gives first end on the floor.
+void TakeBox(Pilot& pilot, Box& box);
+void OpenBox(Pilot& pilot);
+/// Where the player stands, or near it. Nothing without a held box.
+void DropBox(Pilot& pilot);
+/// Into the staff trash can.
+void RecycleBox(Pilot& pilot);
+/// Ends undocked with nothing held. What is carried goes into a station that takes it, or else into the trash.
+void FreeHands(Pilot& pilot);
+
+/// Walks and looks until the held box is aimed at the piece and `until` holds.
+void AimBoxAt(Pilot& pilot, Furniture& piece, const std::function<bool()>& until);
+
+} // namespace Playtest

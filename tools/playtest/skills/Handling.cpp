@@ -1,0 +1,121 @@
+#include "playtest/skills/Handling.h"
+
+#include "core/store/StoreManager.h"
+#include "core/ui/UIManager.h"
+#include "objects/boxes/Box.h"
+#include "objects/boxes/BoxInteract.h"
+#include "objects/fridges/BoxFridge.h"
+#include "objects/furniture/EnterableInteract.h"
+#include "objects/furniture/TrashCan.h"
+#include "player/Player.h"
+#include "player/hands/PlayerHandContainer.h"
+#include "playtest/skills/Stocking.h"
+#include "playtest/skills/Walking.h"
+
+namespace Playtest {
+namespace {
+
+InGameUI& Hud() {
+    return *UIManager::InGameUI();
+}
+
+void PressWhenShown(Pilot& pilot, Engine::Button* button) {
+    pilot.Await([&] { return pilot.CanPress(button); }, 1);
+    pilot.Press(button);
+}
+
+TrashCan& StaffTrashCan() {
+    TrashCan* can = StoreManager::Instance()->Store()->GetFirstStaffTrashCan();
+    if (!can) throw Stuck("the restaurant has no staff trash can");
+    return *can;
+}
+
+void TakeFromFridge(Pilot& pilot, Box& box, BoxFridge& fridge) {
+    // The fridge gives its last box first.
+    while (!box.IsHeld()) {
+        DropBox(pilot);
+        Reach(pilot, *fridge.Object());
+        PressWhenShown(pilot, Hud().TakeButton());
+        pilot.WaitUntil([] { return HeldBox() != nullptr; }, 1, "a box from the fridge");
+    }
+}
+
+} // namespace
+
+void Dock(Pilot& pilot, Furniture& station) {
+    const auto* docking = station.Get<EnterableInteract>();
+    if (!docking) throw Stuck(station.Object()->Path() + " is no station to dock at");
+    if (!docking->IsEntered()) {
+        FreeHands(pilot);
+        Reach(pilot, *station.Object());
+        pilot.Tap(*station.Object());
+    }
+    pilot.WaitUntil([&] { return docking->IsEntered() && Player::Current()->CurrentEnteredFurniture() == &station; }, 2,
+                    "the docking at " + station.Object()->Path());
+}
+
+void Undock(Pilot& pilot) {
+    if (EnterableInteract::Current()) PressWhenShown(pilot, Hud().LeaveButton());
+    pilot.WaitUntil([] { return !EnterableInteract::Current() && !Player::Current()->CurrentEnteredFurniture(); }, 2,
+                    "the step back from the station");
+}
+
+Box* HeldBox() {
+    for (Box* box : Player::Current()->HandAnchor()->GetAllInChildren<Box>())
+        if (box->IsHeld()) return box;
+    return nullptr;
+}
+
+void TakeBox(Pilot& pilot, Box& box) {
+    if (box.IsHeld()) return;
+    FreeHands(pilot);
+    if (auto* fridge = box.Object()->GetInParents<BoxFridge>()) return TakeFromFridge(pilot, box, *fridge);
+    Reach(pilot, *box.Object());
+    PressWhenShown(pilot, Hud().TakeButton());
+    pilot.WaitUntil([&] { return box.IsHeld(); }, 1, "the box to come into the hands");
+}
+
+void OpenBox(Pilot& pilot) {
+    const Box* box = HeldBox();
+    if (!box) throw Stuck("there is no box in the hands to open");
+    if (!box->IsOpen()) PressWhenShown(pilot, Hud().OpenButton());
+}
+
+void DropBox(Pilot& pilot) {
+    const Box* box = HeldBox();
+    if (!box) return;
+    // At a fridge there is no throw button, and at a trash can it would recycle the box.
+    constexpr int Quarters = 4;
+    for (int turn = 0; turn < Quarters; ++turn) {
+        pilot.Wait(2 * box->RayCheckInterval());
+        if (pilot.CanPress(Hud().ThrowButton()) && !box->BoxInteract()->FoundTrashCan()) break;
+        const SceneObject& body = *Player::Current()->FpsBodyAnchor();
+        LookAt(pilot, body.Position() + body.Right());
+    }
+    pilot.Press(Hud().ThrowButton());
+    pilot.Wait(0.5f);
+}
+
+void RecycleBox(Pilot& pilot) {
+    const Box* box = HeldBox();
+    if (!box) throw Stuck("there is no box in the hands to recycle");
+    AimBoxAt(pilot, StaffTrashCan(), [&] { return box->BoxInteract()->FoundTrashCan(); });
+    PressWhenShown(pilot, Hud().ThrowButton());
+}
+
+void FreeHands(Pilot& pilot) {
+    Undock(pilot);
+    DropBox(pilot);
+    const PlayerHandContainer& hands = *Player::Current()->PlayerHandContainer();
+    while (Furniture* station = StationForCarried()) PlaceCarried(pilot, *station);
+    if (!hands.IsEmpty()) Reach(pilot, *StaffTrashCan().Object());
+    while (!hands.IsEmpty()) PressWhenShown(pilot, Hud().ThrowButton());
+}
+
+void AimBoxAt(Pilot& pilot, Furniture& piece, const std::function<bool()>& until) {
+    const Box* box = HeldBox();
+    if (!box) throw Stuck("there is no box in the hands to aim");
+    AimAt(pilot, *piece.Object(), box->RayLayerMask(), box->RayDistance(), until);
+}
+
+} // namespace Playtest

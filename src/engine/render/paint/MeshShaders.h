@@ -39,7 +39,8 @@ void main() {
     sheen *= sheen;
     sheen = (sheen * sheen - 0.12) * max(normal.w, 0.0);
     vec3 rgb = color.rgb * tint.rgb * mix(light, vec3(1.0), max(-normal.w, 0.0)) + key * sheen + extra.rgb;
-    shade = vec4(min(rgb, 1.0), 1.0) * (color.a * tint.a);
+    // Scaled down rather than clipped, which would turn bright cream lemon.
+    shade = vec4(rgb / max(max(rgb.r, rgb.g), max(rgb.b, 1.0)), 1.0) * (color.a * tint.a);
 })";
 
 /// Pushes each vertex outwards on the screen, and a little towards the eye so that what it stands on does not

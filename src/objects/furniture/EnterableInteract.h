@@ -22,12 +22,13 @@ public:
     virtual void Enter();
     virtual void Leave();
 
-    /// Entering does nothing while another station has the player.
+    /// Entering does nothing while another station has the player, leaving nothing unless this one has him.
     void SetEnterState(bool isEnter, bool isEnableLeaveButton, Action<> leaveAction);
     void PlacePlayer(bool isEnter, bool isEnableLeaveButton, Action<> leaveAction);
     /// This station has the player. After the base `Enter`, it tells whether the docking was accepted.
     bool IsEntered() const { return Current() == this; }
-    bool IsDockedElsewhere() const { return Current() && !IsEntered(); }
+    /// Another station has the player, or he is still stepping back from it.
+    bool IsDockedElsewhere() const;
     /// Whether its last docking offered the leave button.
     bool HasLeaveButton() const { return _hasLeaveButton; }
     /// Where the player stands while docked.

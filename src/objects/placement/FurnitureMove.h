@@ -24,6 +24,8 @@ public:
     void RayMissFreely();
     /// Snaps the piece if the last hit is a free area of its type.
     bool CheckArea();
+    /// Tints the carried piece, and offers the place button or takes it away.
+    void ShowVerdict(bool isPlaceable);
 
     const std::vector<Ref<Engine::Collider>>& Colliders() const { return _colliders; }
     /// The footprint.
@@ -41,12 +43,13 @@ protected:
 private:
     void SetMoving(bool isMoving);
     bool CastFromAnchor();
-    void ShowVerdict(bool isPlaceable);
     void StandOn(Vec3 point);
 
     std::vector<Ref<Engine::Collider>> _colliders;
     Ref<Engine::BoxCollider> _areaCollider;
     LayerMask _ignoreLayerMaskForMoving;
+    Color _placeableColor = Color::Green();
+    Color _refusedColor = Color::Red();
     bool _isMoving = false;
     /// The height of the piece's origin above the bottom of its footprint.
     float _yPos = 0;

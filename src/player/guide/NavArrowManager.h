@@ -50,6 +50,7 @@ private:
     Vec3 CaculateArrowPosition(SceneObject* target) const;
     bool IsArrowVisible(const Target& target) const;
     bool IsTargetOnScreen(Vec3 screenPoint) const;
+    void UpdateTarget(const Target& target) const;
     void UpdateIndicator(Engine::UiRect* indicator, Vec3 screenPoint) const;
     void PointIndicatorToArrow(Engine::UiRect* indicator, Vec3 worldPosition) const;
     void PoseIndicator(Engine::UiRect* indicator, Vec2 pixel, Vec2 direction, float margin) const;

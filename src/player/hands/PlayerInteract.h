@@ -22,9 +22,9 @@ public:
     void UpdateHandler() override;
 
     void PerformRaycast();
-    /// A box or a piece of furniture was taken up or put down. The ray rests meanwhile.
+    /// A box or a piece of furniture was taken up or put down. The ray rests meanwhile, and afterwards gives the
+    /// focus anew, even to the object that had it.
     void GrabObject(InteractableObject* object, bool isGrab);
-    /// Switching the ray back on gives the focus anew, even to the object that had it.
     void DisableInteract(bool disabled);
     void SetInteractGeneralObjects(bool isInteract);
 
@@ -58,6 +58,8 @@ private:
     Ref<FPSCamera> _fpsCamera;
     bool _isInteracting = true;
     bool _isInteractGeneralObject = true;
+    /// The next test gives the focus anew, even to the object that has it.
+    bool _isFocusStale = false;
     Engine::Ray _ray;
     int _currentContainerCount = 0;
 };

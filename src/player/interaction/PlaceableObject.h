@@ -77,21 +77,30 @@ private:
         Quat rotation;
     };
     enum class Space { World, Local };
+    /// A part that a staggered flight has taken off the object, and how it sat there.
+    struct DetachedPart {
+        Ref<SceneObject> object;
+        Pose localPose;
+        Vec3 localScale;
+    };
 
     void StartFlight(Routine flight);
     Pose Along(const Pose& from, const Pose& to, float progress) const;
     Routine Fly(Pose target, Space space, float duration, Action<> afterAction);
     Routine Chase(Ref<SceneObject> target, Ref<SceneObject> parent, Pose offset, Action<> afterAction);
 
+    SceneObject* TriggerObject() const;
+    void ResetTriggerPose();
+
     void DetachParts(const std::vector<SceneObject*>& parts);
     void ReattachPart(SceneObject* part);
+    Quat ParentRotation() const;
     Routine Stagger(int count, float duration, std::function<void(int, float)> launch, Action<> afterAction);
     Routine FlyDetached(Ref<SceneObject> part, Pose from, Pose to, float duration);
     Routine FlyPart(TargetTransform part, float duration);
     Routine FlyPiece(Ref<IngredientPiece> piece, Vec3 target, float duration);
 
     std::vector<RoutineHandle> _flights;
-    /// The parts that a staggered flight has taken off the object, and their parent.
-    std::vector<Ref<SceneObject>> _detachedParts;
+    std::vector<DetachedPart> _detachedParts;
     Ref<SceneObject> _partsParent;
 };

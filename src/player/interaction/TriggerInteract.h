@@ -1,10 +1,8 @@
 #pragma once
 
 #include "core/Types.h"
+#include "engine/ui/PointerTrigger.h"
 
-namespace Engine {
-class PointerTrigger;
-}
 class InteractableObject;
 
 /// A tap receiver that answers only between its interactable's `RegisterTrigger` and `RemoveTrigger`.
@@ -22,5 +20,6 @@ protected:
     void OnDisable() override;
 
     Ref<Engine::PointerTrigger> _eventTrigger;
+    Engine::PointerTrigger::EntryPtr _entry;
     Ref<InteractableObject> _interactable;
 };

@@ -1,0 +1,32 @@
+#include "objects/furniture/TrashCan.h"
+
+#include "core/sound/SoundManager.h"
+#include "engine/assets/Fields.h"
+
+void TrashCan::Describe(Fields& fields) {
+    Furniture::Describe(fields);
+    fields("_targetPoint", _targetPoint);
+    fields("_isStaffTrashCan", _isStaffTrashCan);
+}
+
+void TrashCan::Init() {
+    Furniture::Init();
+}
+
+void TrashCan::OnEnable() {
+    Furniture::OnEnable();
+    OnEnabled.Add(this, &TrashCan::PlayOpenSound);
+}
+
+void TrashCan::OnDisable() {
+    Furniture::OnDisable();
+    OnEnabled.Remove(this, &TrashCan::PlayOpenSound);
+}
+
+std::vector<Vec3> TrashCan::Targets() const {
+    return {(_targetPoint ? _targetPoint.Get() : Object())->Position()};
+}
+
+void TrashCan::PlayOpenSound() {
+    if (_isStaffTrashCan) SoundManager::Instance()->PlayFX(SoundId::Trash_Open);
+}

@@ -1,0 +1,129 @@
+#include "objects/placement/FurnitureMove.h"
+
+#include "core/common/StringConstant.h"
+#include "core/game/GameManager.h"
+#include "engine/assets/Fields.h"
+#include "engine/physics/Collider.h"
+#include "objects/furniture/Furniture.h"
+#include "objects/placement/AreaManager.h"
+#include "objects/placement/FurnitureArea.h"
+#include "objects/placement/FurnitureInteract.h"
+#include "player/Player.h"
+#include "player/hands/PlayerInteract.h"
+
+namespace Axis = Engine::Axis;
+namespace Physics = Engine::Physics;
+
+namespace {
+
+bool IsFreeMode() {
+    return GameManager::Instance()->FreeFurnitureMove();
+}
+
+} // namespace
+
+void FurnitureMove::Describe(Fields& fields) {
+    fields("_colliders", _colliders);
+    fields.Required("_areaCollider", _areaCollider);
+    fields("_ignoreLayerMaskForMoving", _ignoreLayerMaskForMoving);
+    fields("_placeableColor", _placeableColor);
+    fields("_refusedColor", _refusedColor);
+}
+
+void FurnitureMove::OnCreate() {
+    _furniture = Get<Furniture>();
+    _yPos = Object()->Position().y - _areaCollider->WorldBounds().Min().y;
+}
+
+void FurnitureMove::OnEnable() {
+    _furniture->OnRayHit.Add(this, IsFreeMode() ? &FurnitureMove::MoveFreely : &FurnitureMove::Move);
+    _furniture->OnRayMiss.Add(this, IsFreeMode() ? &FurnitureMove::RayMissFreely : &FurnitureMove::RayMiss);
+}
+
+void FurnitureMove::OnDisable() {
+    _furniture->OnRayHit.RemoveAll(this);
+    _furniture->OnRayMiss.RemoveAll(this);
+}
+
+void FurnitureMove::SetMoving(bool isMoving) {
+    _isMoving = isMoving;
+    _furniture->SetUseRay(isMoving);
+    for (Engine::Collider* collider : _colliders) collider->SetEnabled(!isMoving);
+    _areaCollider->SetEnabled(!isMoving || IsFreeMode());
+}
+
+void FurnitureMove::SetMovingInfo(bool isMoving) {
+    SetMoving(isMoving);
+    FurnitureArea* snappedTo = std::exchange(_currentFurnitureArea, nullptr);
+    if (isMoving) {
+        if (FurnitureArea* home = _furniture->FurnitureArea()) home->SetFurniture(nullptr);
+        _furniture->SetFurnitureArea(nullptr);
+        AreaManager::Instance()->EnableTypeEffect(_furniture->Type());
+    } else if (snappedTo) {
+        snappedTo->SetFurniture(_furniture);
+        AreaManager::Instance()->DisableTypeEffects(_furniture->Type());
+    }
+    Player::Current()->PlayerInteract()->GrabObject(_furniture, isMoving);
+}
+
+void FurnitureMove::PutAway() {
+    SetMoving(false);
+    _currentFurnitureArea = nullptr;
+}
+
+bool FurnitureMove::CastFromAnchor() {
+    const SceneObject* anchor = Player::Current()->PlaceableAnchor();
+    const auto hit =
+        Physics::Raycast({anchor->Position(), -anchor->Up()}, _furniture->RayDistance(), _furniture->RayLayerMask());
+    if (hit) _furniture->Hit = *hit;
+    return hit.has_value();
+}
+
+void FurnitureMove::Move() {
+    if (!_isMoving) return;
+    const bool isSnapped = CheckArea();
+    if (!isSnapped) StandOn(_furniture->Hit.point);
+    ShowVerdict(isSnapped);
+}
+
+void FurnitureMove::RayMiss() {
+    if (!_isMoving) return;
+    _currentFurnitureArea = nullptr;
+    if (CastFromAnchor())
+        Move();
+    else
+        ShowVerdict(false);
+}
+
+void FurnitureMove::MoveFreely() {
+    if (!_isMoving) return;
+    _furniture->FurnitureInteract()->EnablePlaceButton(true);
+    StandOn(_furniture->Hit.point);
+}
+
+void FurnitureMove::RayMissFreely() {
+    if (_isMoving && CastFromAnchor()) MoveFreely();
+}
+
+bool FurnitureMove::CheckArea() {
+    const SceneObject* target = _furniture->Hit.object;
+    auto* area = target && target->HasTag(StringConstant::Tag::FURNITURE_AREA) ? target->Get<FurnitureArea>() : nullptr;
+    _currentFurnitureArea = area && area->CheckPlaceableArea(_furniture->Type()) ? area : nullptr;
+    if (!_currentFurnitureArea) return false;
+
+    const Vec3 position = area->Object()->Position();
+    const auto ground = Physics::Raycast({position + Axis::Up * 2.0f, Axis::Down}, Physics::Unlimited,
+                                         LayerMask::Of({StringConstant::Layer::GROUND}));
+    StandOn(ground ? ground->point : Engine::Flat(position));
+    Object()->SetRotation(area->Object()->Rotation() * Engine::FromEuler(area->OffsetAngles()));
+    return true;
+}
+
+void FurnitureMove::ShowVerdict(bool isPlaceable) {
+    _furniture->SetBaseColor(isPlaceable ? _placeableColor : _refusedColor);
+    _furniture->FurnitureInteract()->EnablePlaceButton(isPlaceable);
+}
+
+void FurnitureMove::StandOn(Vec3 point) {
+    Object()->SetPosition(point + Axis::Up * _yPos);
+}

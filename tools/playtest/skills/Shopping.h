@@ -1,0 +1,29 @@
+#pragma once
+
+#include "core/common/Enums.h"
+#include "playtest/Pilot.h"
+
+/// The computer. The skills that buy open it if need be, and leave it open.
+namespace Playtest {
+
+/// By the HUD's button.
+void OpenComputer(Pilot& pilot);
+/// Nothing if it is closed.
+void CloseComputer(Pilot& pilot);
+
+/// Boxes of each ingredient, and nothing that was in the cart before.
+void BuyIngredients(Pilot& pilot, const std::map<IngredientType, int>& boxes);
+void BuyRecipe(Pilot& pilot, FoodType food);
+/// One paid price level.
+void UpgradePrice(Pilot& pilot, FoodType food);
+/// By the id of its row in the table of variants.
+void BuyFurniture(Pilot& pilot, int variantId);
+/// From the menu board, with the computer closed.
+void SetPriceLevel(Pilot& pilot, FoodType food, int level);
+
+int PriceLevelOf(FoodType food);
+bool OwnsVariant(int variantId);
+/// Not owned yet, and its level and earlier purchase are met.
+bool MayBuyVariant(int variantId);
+
+} // namespace Playtest

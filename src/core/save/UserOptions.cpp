@@ -1,5 +1,6 @@
 #include "core/save/UserOptions.h"
 
+#include "core/sound/SoundManager.h"
 #include "engine/storage/Settings.h"
 
 namespace {
@@ -20,6 +21,13 @@ bool UserOptions::EnableBGM() {
 
 void UserOptions::SetEnableBGM(bool enable) {
     Engine::Settings::SetBool(BGM_KEY, enable);
+    SoundManager* sound = SoundManager::Instance();
+    if (!sound) return;
+    if (enable)
+        sound->PlayBGM();
+    else
+        sound->StopBGM();
+    sound->StopAmbientBGM();
 }
 
 bool UserOptions::EnableSFX() {

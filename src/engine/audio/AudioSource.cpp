@@ -3,15 +3,28 @@
 #include "engine/assets/Fields.h"
 #include "engine/audio/Audio.h"
 #include "engine/audio/Mixer.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/Time.h"
 
 namespace Engine {
 namespace {
 
 constexpr float LOWEST_PITCH = 0.05f;
+/// How much the far ear loses of a sound that is straight to one side.
+constexpr float HEAD_SHADOW = 0.55f;
 
-Mixer::Controls ControlsOf(const AudioSource& source, Vec2) {
-    return {source.Volume(), source.Volume(), source.Pitch(), source.Loop()};
+Mixer::Controls ControlsOf(const AudioSource& source, Vec2 falloff) {
+    Mixer::Controls controls{source.Volume(), source.Volume(), source.Pitch(), source.Loop()};
+    const Camera* camera = falloff.y > falloff.x ? Camera::Main() : nullptr;
+    if (!camera) return controls;
+
+    const Vec3 offset = source.Object()->Position() - camera->Object()->Position();
+    const float distance = glm::length(offset);
+    const float nearness = Clamp01((falloff.y - distance) / (falloff.y - falloff.x));
+    const float side = glm::dot(offset, camera->Object()->Right()) / std::max(distance, 1.0f);
+    controls.left *= nearness * nearness * (1 - HEAD_SHADOW * std::max(side, 0.0f));
+    controls.right *= nearness * nearness * (1 - HEAD_SHADOW * std::max(-side, 0.0f));
+    return controls;
 }
 
 } // namespace

@@ -87,6 +87,24 @@ TEST_F(AudioTest, TheMixFollowsPitchAndVolumeAndStopsWithoutAClick) {
     EXPECT_EQ(Peak(Listen(0.1f)), 0);
 }
 
+TEST_F(AudioTest, ASourceWithAFalloffIsHeardFromItsSideAndFadesWithDistance) {
+    Spawn(R"({"components": {"Camera": {}}})");
+    Audio::StartCapture();
+    AudioSource* source = Source(R"(, "loop": true, "falloff": [2, 10])");
+    const auto heardFrom = [&](Vec3 place) {
+        source->Object()->SetPosition(place);
+        source->Play();
+        Step(2);
+        return Listen(0.1f);
+    };
+    EXPECT_NEAR(Peak(heardFrom({0, 0, 6})), Peak(heardFrom({0, 0, 2})) / 4, 0.01f);
+    EXPECT_EQ(Peak(heardFrom({0, 0, 11})), 0);
+    const Samples fromTheRight = heardFrom({2, 0, 0});
+    const size_t crest = std::ranges::max_element(fromTheRight.values) - fromTheRight.values.begin();
+    ASSERT_EQ(crest % 2, 1u);
+    EXPECT_LT(fromTheRight.values[crest - 1], fromTheRight.values[crest] / 2);
+}
+
 TEST_F(AudioTest, ManyLoudSourcesAreLimitedInsteadOfClipped) {
     Audio::StartCapture();
     for (int i = 0; i < 12; ++i) Source()->Play();

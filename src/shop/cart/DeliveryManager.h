@@ -1,0 +1,10 @@
+#pragma once
+
+#include "core/common/Enums.h"
+
+/// Counts a purchase and has its boxes put at the delivery spot, at once.
+class DeliveryManager {
+public:
+    static void Order(Common::Enums::IngredientType type, int amount);
+    static void Order(Common::Enums::FurnitureType type, int amount);
+};

@@ -1,0 +1,39 @@
+#include "shop/computer/TabView.h"
+
+#include "engine/assets/Fields.h"
+#include "engine/tween/Tweens.h"
+#include "engine/ui/UiGroup.h"
+#include "shop/computer/Helper.h"
+
+namespace Tweens = Engine::Tweens;
+
+namespace Game::Computer {
+namespace {
+
+constexpr float FADE_SECONDS = 0.5f;
+
+} // namespace
+
+void TabView::ViewComponent::Show(bool isChosen) const {
+    SetColor(Image, isChosen ? Helper::ACTIVE_SUB_VIEW_COLOR : Helper::INACTIVE_SUB_VIEW_COLOR);
+    SetShown(Group, isChosen);
+}
+
+void TabView::Open() {
+    Engine::UiGroup* group = _group;
+    Tweens::Kill(group);
+    Tweens::To(
+        group, [group] { return group->Alpha(); }, [group](float alpha) { group->SetAlpha(alpha); }, 1.0f, FADE_SECONDS)
+        .OnComplete([group] { group->SetTakesTouches(true); });
+}
+
+void TabView::Close() {
+    Tweens::Kill(_group);
+    _group->SetShown(false);
+}
+
+void TabView::Describe(Fields& fields) {
+    fields.Required("_group", _group);
+}
+
+} // namespace Game::Computer

@@ -17,6 +17,8 @@ void Invariants::Look() {
     // The engine's own test scenes have no game in them.
     if (!GameManager::Instance()) return;
     // Registry, pools and player
+    Rules::RegisteredIdsAreInUse(*this);
+    Rules::IdleObjectsAreIdle(*this);
 
     // Kitchen
     Rules::StandsMatchTheirRecords(*this);
@@ -24,6 +26,7 @@ void Invariants::Look() {
     Rules::FoodCountsMatchTheShelves(*this);
 
     // Cookers
+    Rules::CookersMatchTheirRecords(*this);
 
     // Orders and customers
 

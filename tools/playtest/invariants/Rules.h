@@ -6,6 +6,8 @@
 namespace Playtest::Rules {
 
 // Registry, pools and player
+void RegisteredIdsAreInUse(Invariants& invariants);
+void IdleObjectsAreIdle(Invariants& invariants);
 
 // Kitchen
 void StandsMatchTheirRecords(Invariants& invariants);
@@ -13,6 +15,7 @@ void BoxesMatchTheirRecords(Invariants& invariants);
 void FoodCountsMatchTheShelves(Invariants& invariants);
 
 // Cookers
+void CookersMatchTheirRecords(Invariants& invariants);
 
 // Orders and customers
 

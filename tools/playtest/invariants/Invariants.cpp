@@ -31,6 +31,9 @@ void Invariants::Look() {
     // Orders and customers
 
     // Walking
+    Rules::SeatsAreGivenOnce(*this);
+    Rules::WalkersGetCloser(*this);
+    Rules::NoTwoShareASpot(*this);
 }
 
 void Invariants::Broken(const std::string& sentence) {

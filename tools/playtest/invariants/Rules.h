@@ -20,5 +20,8 @@ void CookersMatchTheirRecords(Invariants& invariants);
 // Orders and customers
 
 // Walking
+void SeatsAreGivenOnce(Invariants& invariants);
+void WalkersGetCloser(Invariants& invariants);
+void NoTwoShareASpot(Invariants& invariants);
 
 } // namespace Playtest::Rules

@@ -110,10 +110,23 @@ TEST_F(ModelTest, ABrokenModelSaysWhatIsWrongAndWhere) {
     }
 }
 
+TEST_F(ModelTest, ASimplifiedModelKeepsItsShapeWithFewerTriangles) {
+    const Mesh& full = Build(R"([{"box": 1, "round": 0.02}, {"sphere": 0.3, "sides": 32, "at": [0, 0.5, 0]},
+                                 {"parts": [{"box": 0.01, "at": [0.07, 0, 0]}], "scale": 10},
+                                 {"sphere": 0.005, "at": [0, 0.5, 0], "scatter": {"count": 20, "dome": 0.3}}])");
+    EXPECT_EQ(&Models::Simplified(full, 0.001f), &full);
+    const Mesh& plain = Models::Simplified(full, 0.02f);
+    EXPECT_LT(plain.TriangleCount(), full.TriangleCount() / 3);
+    EXPECT_THAT(plain.bounds.size, IsNear(full.bounds.size, 0.02f));
+    EXPECT_NEAR(Volume(plain), Volume(full), 0.02f);
+    EXPECT_TRUE(NormalsFaceOutwards(plain));
+}
+
 TEST_F(ModelTest, EveryShippedModelBuilds) {
     for (const std::string& name : Models::List()) {
         try {
             EXPECT_TRUE(std::isfinite(glm::length(Models::Load(name).bounds.size))) << name;
+            Models::Simplified(Models::Load(name), 1);
         } catch (const Error& error) {
             ADD_FAILURE() << error.what();
         }

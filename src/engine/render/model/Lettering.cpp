@@ -114,7 +114,7 @@ void AddCap(Surface& surface, Vec3 at, Vec2 outwards, float radius) {
 }
 
 /// A ribbon that bends through gentle turns; its ends and its sharp corners are rounded off.
-void AddStroke(Surface& surface, const Stroke& stroke, Vec2 origin, float radius) {
+void AddStroke(Surface& surface, const Stroke& stroke, Vec2 origin, float radius, bool squareEnds) {
     const auto point = [&](size_t i) { return Vec3(origin + stroke[i], 0); };
     const auto heading = [&](size_t i) { return glm::normalize(stroke[i + 1] - stroke[i]); };
     if (stroke.size() == 1) {
@@ -124,6 +124,7 @@ void AddStroke(Surface& surface, const Stroke& stroke, Vec2 origin, float radius
         const Vec2 along = heading(i);
         const auto edge = [&](size_t end, Vec2 other, float outwards) {
             if (glm::dot(along, other) > 0.55f) return LeftOf(along + other) * radius / (1 + glm::dot(along, other));
+            if (squareEnds) return LeftOf(along) * radius;
             AddCap(surface, point(end), along * outwards, radius);
             return LeftOf(along) * radius;
         };
@@ -156,7 +157,7 @@ Surface Lettering(std::string_view text, LetterStyle style) {
         widest = std::max(widest, width);
         float x = radius - width * style.align;
         for (const Glyph& glyph : line) {
-            for (const Stroke& stroke : glyph.strokes) AddStroke(surface, stroke, {x, y}, radius);
+            for (const Stroke& stroke : glyph.strokes) AddStroke(surface, stroke, {x, y}, radius, style.squareEnds);
             x += glyph.width + spacing;
         }
         y -= LineStep;

@@ -18,6 +18,10 @@ struct Style {
     const ModelSource* model = nullptr;
     /// The outermost first.
     std::vector<const Models::Swaps*> swaps;
+    /// The files that are being read, the outermost first.
+    std::vector<Value> files;
+    /// In the part's own units.
+    float tolerance = 0;
     std::vector<Value> colors;
     float glow = 0;
     float opacity = 1;
@@ -61,9 +65,6 @@ struct Style {
         }
         return text;
     }
-
-    /// The files that are being read, the outermost first.
-    std::vector<Value> files;
 };
 
 /// Bends the points of a shape or the vertices of a group.
@@ -192,8 +193,8 @@ MeshDraft ReadComposite(const Value& value, Fields& part, const Style& style, si
 MeshDraft ReadCopy(const Value& value, Fields part, const Style& style, const Placement& placement, size_t depth) {
     const Deformation deformation(part);
     const auto top = part.Take("top");
-    auto shape =
-        ReadShape(part, value.Has("text") ? std::optional(style.Word(value["text"].AsString())) : std::nullopt);
+    auto shape = ReadShape(part, style.tolerance,
+                           value.Has("text") ? std::optional(style.Word(value["text"].AsString())) : std::nullopt);
     MeshDraft draft;
     if (shape) {
         deformation.Apply(shape->surface.Points(), std::identity());
@@ -204,6 +205,7 @@ MeshDraft ReadCopy(const Value& value, Fields part, const Style& style, const Pl
         deformation.Apply(draft.vertices, &MeshDraft::Vertex::position);
     }
     part.Finish();
+    if (shape && glm::length(draft.Extent().size) < 2.5f * style.tolerance) return {};
     draft = placement.Posed(draft);
     const bool shaded = shape && !value.Has("text");
     if (shaded || top)
@@ -215,6 +217,7 @@ MeshDraft ReadPart(const Value& value, Style style, size_t depth) {
     Fields part(value);
     style.Describe(part);
     const Placement placement(part);
+    style.tolerance /= placement.Enlargement();
     const auto lights = part.Take("lights");
 
     // Tiles use a whole list of colours themselves; otherwise the copies take one each.
@@ -249,8 +252,8 @@ std::optional<ModelSource> FindModel(std::string_view name) {
     return ModelSource{fileName, file, file["parts"]};
 }
 
-MeshDraft ReadModel(const ModelSource& model, const Models::Swaps& swaps) {
-    return ReadIncluded(model, swaps, {}, 0);
+MeshDraft ReadModel(const ModelSource& model, const Models::Swaps& swaps, float tolerance) {
+    return ReadIncluded(model, swaps, {.tolerance = tolerance}, 0);
 }
 
 } // namespace Engine

@@ -18,6 +18,7 @@ struct ModelSource {
 };
 
 std::optional<ModelSource> FindModel(std::string_view name);
-MeshDraft ReadModel(const ModelSource& model, const Models::Swaps& swaps);
+/// Details finer than `tolerance` metres are left out.
+MeshDraft ReadModel(const ModelSource& model, const Models::Swaps& swaps, float tolerance);
 
 } // namespace Engine

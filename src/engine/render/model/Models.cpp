@@ -1,5 +1,7 @@
 #include "engine/render/model/Models.h"
 
+#include <deque>
+
 #include "engine/assets/Fields.h"
 #include "engine/base/Error.h"
 #include "engine/render/model/ModelReader.h"
@@ -7,7 +9,38 @@
 namespace Engine::Models {
 namespace {
 
-struct Library : std::map<std::string, Mesh, std::less<>> {};
+constexpr std::array Tolerances{0.002f, 0.005f, 0.012f, 0.03f};
+/// A plainer form that saves less than this is not worth a draw call of its own.
+constexpr float LeastSaving = 0.15f;
+
+struct Entry {
+    ModelSource source;
+    Swaps swaps;
+    Mesh mesh;
+    /// One for each of the tolerances, built when first asked for.
+    std::array<const Mesh*, Tolerances.size()> simplified{};
+};
+
+struct Library {
+    /// By mesh number.
+    std::deque<Entry> entries;
+    std::map<std::string, const Mesh*, std::less<>> byKey;
+
+    const Mesh& Keep(const ModelSource& source, const Swaps& swaps, Mesh mesh) {
+        mesh.number = entries.size();
+        return entries.emplace_back(Entry{source, swaps, std::move(mesh)}).mesh;
+    }
+
+    const Mesh& Simplified(Entry& entry, size_t level) {
+        if (entry.simplified[level]) return *entry.simplified[level];
+        const Mesh& finer = level == 0 ? entry.mesh : Simplified(entry, level - 1);
+        Mesh mesh = ReadModel(entry.source, entry.swaps, Tolerances[level]).Finish();
+        const bool saves =
+            static_cast<float>(mesh.indices.size()) < static_cast<float>(finer.indices.size()) * (1 - LeastSaving);
+        entry.simplified[level] = saves ? &Keep(entry.source, entry.swaps, std::move(mesh)) : &finer;
+        return *entry.simplified[level];
+    }
+};
 
 std::string KeyOf(std::string_view name, const Swaps& swaps) {
     std::string key(name);
@@ -19,13 +52,12 @@ std::string KeyOf(std::string_view name, const Swaps& swaps) {
 const Mesh* Find(std::string_view name, const Swaps& swaps) {
     Library& library = Static<Library>();
     std::string key = KeyOf(name, swaps);
-    if (auto found = library.find(key); found != library.end()) return &found->second;
+    if (auto found = library.byKey.find(key); found != library.byKey.end()) return found->second;
     const auto model = FindModel(name);
     if (!model) return nullptr;
-    Mesh mesh = ReadModel(*model, swaps).Finish();
+    Mesh mesh = ReadModel(*model, swaps, 0).Finish();
     if (model->file.IsObject()) mesh.pictureAngles = model->file.Get("picture", mesh.pictureAngles);
-    mesh.number = library.size();
-    return &library.emplace(std::move(key), std::move(mesh)).first->second;
+    return library.byKey[std::move(key)] = &library.Keep(*model, swaps, std::move(mesh));
 }
 
 } // namespace
@@ -52,6 +84,12 @@ const Mesh& Load(const Value& name, const Swaps& swaps) {
     const Mesh* mesh = Find(name.AsString(), swaps);
     if (!mesh) name.Fail("there is no model '" + name.AsString() + "'");
     return *mesh;
+}
+
+const Mesh& Simplified(const Mesh& mesh, float tolerance) {
+    Library& library = Static<Library>();
+    const auto levels = std::ranges::upper_bound(Tolerances, tolerance) - Tolerances.begin();
+    return levels == 0 ? mesh : library.Simplified(library.entries[mesh.number], levels - 1);
 }
 
 std::vector<std::string> List(std::string_view folder) {

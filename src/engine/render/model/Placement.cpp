@@ -117,6 +117,7 @@ Placement::Placement(Fields& part) {
                                   {"+y", {90, 0, 0}},
                                   {"-y", {270, 0, 0}}});
     const Vec3 scale = FieldOr(part, "scale", Vec3(1));
+    _enlargement = std::max({std::abs(scale.x), std::abs(scale.y), std::abs(scale.z), 1e-6f});
     _pose = PoseMatrix(Vec3(), FieldOr(part, "rot", Quat()), scale) * face * axis;
 
     if (const auto scatter = part.Take("scatter")) Multiply(Scatter(*scatter));

@@ -14,6 +14,8 @@ public:
 
     /// Scaled, turned and, if it is to rest on something, raised; still about its own origin.
     MeshDraft Posed(const MeshDraft& draft) const;
+    /// The most that posing enlarges it in any direction.
+    float Enlargement() const { return _enlargement; }
     /// From the posed part to each of its copies.
     const std::vector<Mat4>& Copies() const { return _copies; }
 
@@ -22,6 +24,7 @@ private:
     void Multiply(const std::vector<Mat4>& matrices);
 
     Mat4 _pose{1};
+    float _enlargement = 1;
     bool _rests = false;
     std::vector<Mat4> _copies{Mat4(1)};
 };

@@ -20,8 +20,8 @@ struct PartShape {
 };
 
 /// Takes the shape and its options from the part; none if the part is not a shape. `text` is the part's text, if it
-/// has one, after any replacing.
-std::optional<PartShape> ReadShape(Fields& part, std::optional<std::string_view> text);
+/// has one, after any replacing. Details finer than `tolerance` are left out.
+std::optional<PartShape> ReadShape(Fields& part, float tolerance, std::optional<std::string_view> text);
 
 /// The value of a field, or the fallback if the part leaves it out.
 template <class T, class Part>

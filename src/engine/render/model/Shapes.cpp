@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/math/Shapes.h"
+
 namespace Engine::Shapes {
 namespace {
 
@@ -71,6 +73,28 @@ Surface Loft(const std::vector<std::vector<Vec3>>& rings) {
     return surface;
 }
 
+/// Leaves out the points that lie within the tolerance of a straight line between their neighbours.
+std::vector<ProfilePoint> Thinned(const std::vector<ProfilePoint>& profile, float tolerance) {
+    const auto at = [&](size_t i) { return Vec2(profile[i].radius, profile[i].y); };
+    Bounds extent{{at(0), 0}, {}};
+    for (size_t i = 1; i < profile.size(); ++i) extent.Enclose({{at(i), 0}, {}});
+    // However small it shows, a thin thing must not collapse.
+    tolerance = std::min(tolerance, 0.2f * std::min(extent.size.x, extent.size.y));
+
+    std::vector<ProfilePoint> kept{profile.front()};
+    for (size_t from = 0, next = 1; next + 1 < profile.size(); ++next) {
+        const Vec2 line = at(next + 1) - at(from);
+        bool needed = profile[next].paint != profile[from].paint;
+        for (size_t i = from + 1; i <= next; ++i) {
+            const float along = Clamp01(glm::dot(at(i) - at(from), line) / std::max(glm::dot(line, line), 1e-12f));
+            needed |= glm::distance(at(i), at(from) + line * along) >= tolerance;
+        }
+        if (needed) kept.push_back(profile[from = next]);
+    }
+    kept.push_back(profile.back());
+    return kept;
+}
+
 float SmoothAngleFor(float sideAngle) {
     return sideAngle < 80 ? std::max(50.0f, sideAngle + 3) : 50;
 }
@@ -98,6 +122,12 @@ int SidesFor(float radius) {
     return radius < 0.012f ? 6 : radius < 0.035f ? 8 : radius < 0.07f ? 12 : radius < 0.2f ? 16 : 20;
 }
 
+int FewerSides(int sides, float radius, float tolerance) {
+    if (tolerance <= 0) return sides;
+    const float enough = Pi / std::acos(1 - std::clamp(tolerance / radius, 1e-4f, 1.0f));
+    return std::min(sides, std::max(radius < 2 * tolerance ? 3 : 6, static_cast<int>(std::ceil(enough))));
+}
+
 std::vector<ProfilePoint> ProfileArc(Vec2 centre, Vec2 radii, float from, float to, int steps) {
     std::vector<ProfilePoint> profile;
     for (int step = 0; step <= steps; ++step) {
@@ -107,7 +137,8 @@ std::vector<ProfilePoint> ProfileArc(Vec2 centre, Vec2 radii, float from, float 
     return profile;
 }
 
-Surface Lathe(const std::vector<ProfilePoint>& profile, Turning turning) {
+Surface Lathe(const std::vector<ProfilePoint>& fullProfile, Turning turning) {
+    const std::vector<ProfilePoint> profile = Thinned(fullProfile, turning.tolerance);
     const float widest = std::max(std::ranges::max(profile, {}, &ProfilePoint::radius).radius, 1e-6f);
     const bool whole = turning.arc >= 360;
     int sides = turning.sides;
@@ -115,6 +146,7 @@ Surface Lathe(const std::vector<ProfilePoint>& profile, Turning turning) {
         const float forWholeTurn = std::max(static_cast<float>(SidesFor(widest)), turning.wave.x * 4);
         sides = std::max(2, static_cast<int>(std::ceil(forWholeTurn * turning.arc / 360)));
     }
+    if (turning.wave.x == 0) sides = FewerSides(sides, widest, turning.tolerance);
     Surface surface;
     surface.defaultSmoothAngle = SmoothAngleFor(turning.arc / static_cast<float>(sides));
     std::vector<Vec3> previous, ring, firstEnd, lastEnd;

@@ -22,12 +22,15 @@ struct ProfilePoint {
 struct Turning {
     int sides = 0; ///< 0 picks a number that suits the size.
     float arc = 360;
-    Vec3 wave{0}; ///< Ripples round the rim: count, radial depth, vertical depth.
+    Vec3 wave{0};        ///< Ripples round the rim: count, radial depth, vertical depth.
+    float tolerance = 0; ///< How far the surface may stray for the sake of fewer triangles.
 };
 Surface Lathe(const std::vector<ProfilePoint>& profile, Turning turning);
 /// Points of an ellipse from one latitude to another, in degrees from its equator.
 std::vector<ProfilePoint> ProfileArc(Vec2 centre, Vec2 radii, float from, float to, int steps);
 int SidesFor(float radius);
+/// No more than `sides`, and as few as keep a circle within the tolerance.
+int FewerSides(int sides, float radius, float tolerance);
 
 /// The outline lies in the xy plane; the z of a point is the radius that rounds its corner.
 Surface Extrusion(const std::vector<Vec3>& outline, float depth, float bevel);

@@ -31,10 +31,12 @@ void main() {
     float inside = clamp(0.5 - 8.0 * max(beyond.x, max(beyond.y, beyond.z)), 0.0, 1.0);
     vec3 towardsKey = mix(rigs[0], rigs[4], inside);
     vec3 key = mix(rigs[1], rigs[5], inside);
+    // Some of the key comes from the eye, so that whatever the player turns to is lit and rounded.
+    vec3 towardsEye = normalize(eye - world);
     vec3 light = mix(mix(rigs[3], rigs[7], inside), mix(rigs[2], rigs[6], inside), 0.5 + 0.5 * n.y) +
-                 key * max(dot(n, towardsKey), 0.0);
+                 key * (0.8 * max(dot(n, towardsKey), 0.0) + 0.65 * max(dot(n, towardsEye), 0.0));
 
-    float sheen = max(dot(n, normalize(towardsKey + normalize(eye - world))), 0.0);
+    float sheen = max(dot(n, normalize(towardsKey + towardsEye)), 0.0);
     sheen *= sheen;
     sheen *= sheen;
     sheen = (sheen * sheen - 0.12) * max(normal.w, 0.0);

@@ -11,12 +11,14 @@
 #include "engine/render/SpriteCache.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/gl/State.h"
+#include "engine/render/model/Models.h"
 #include "engine/scene/Time.h"
 
 namespace Engine {
 namespace {
 
 constexpr float RimReferenceHeight = 720;
+constexpr float UnseenPixels = 0.8f;
 constexpr float DashSpeed = 0.5f;
 constexpr Color ShadowColor{0.13f, 0.07f, 0.08f};
 
@@ -28,6 +30,13 @@ std::unordered_map<const MeshRenderer*, const Outline*> OutlinedRenderers() {
         }
     }
     return outlined;
+}
+
+/// How far, in its own units, a mesh may stray from its shape without it showing.
+float UnseenError(const Frame& frame, const Bounds& bounds, const Mat4& matrix) {
+    const float distance = glm::distance(frame.eye, glm::clamp(frame.eye, bounds.Min(), bounds.Max()));
+    const float scale = std::max({glm::length(matrix[0]), glm::length(matrix[1]), glm::length(matrix[2]), 1e-6f});
+    return UnseenPixels * distance / frame.pixelsPerMetre / scale;
 }
 
 bool Sees(const Frame& frame, const PatchPainter::Patch& patch) {
@@ -63,10 +72,11 @@ void ScenePainter::AddMeshes(const Frame& frame) {
         if (!renderer->Mesh()) continue;
         const Mat4 matrix = Foreground::Place(*renderer->Object(), frame.eye);
         for (const ShadowPatch& shadow : renderer->Mesh()->shadows) AddShadow(frame, shadow.Transformed(matrix));
-        if (!frame.Sees(renderer->Mesh()->bounds.Transformed(matrix))) continue;
+        const Bounds bounds = renderer->Mesh()->bounds.Transformed(matrix);
+        if (!frame.Sees(bounds)) continue;
 
         const Material& material = renderer->Material();
-        MeshPainter::Copy copy{.mesh = renderer->Mesh(),
+        MeshPainter::Copy copy{.mesh = &Models::Simplified(*renderer->Mesh(), UnseenError(frame, bounds, matrix)),
                                .matrix = matrix,
                                .tint = material.GetColor("_BaseColor"),
                                .emission = material.GetVector("_EmissionColor"),

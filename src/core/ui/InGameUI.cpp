@@ -6,6 +6,7 @@
 #include "core/ui/hud/ProgressUI.h"
 #include "engine/assets/Fields.h"
 #include "engine/ui/Joystick.h"
+#include "player/camera/FPSCameraController.h"
 
 void InGameUI::Describe(Fields& fields) {
     fields("JumpButton", _jumpButton);
@@ -28,6 +29,7 @@ void InGameUI::Describe(Fields& fields) {
     fields("InteractButtonEvents", _interactButtonEvents);
     fields("BackgroundPanelEvents", _backgroundPanelEvents);
     fields("MoveJoyStick", _moveJoyStick);
+    fields("FPSCameraController", _fPSCameraController);
     fields("MovingProgressUI", _movingProgressUI);
     fields("LoadingUI", _loadingUI);
     fields("LeftUpUI", _leftUpUI);

@@ -80,7 +80,6 @@ void PlayerMove::SetMoveState(bool isMove) {
 
     InGameUI* hud = UIManager::InGameUI();
     hud->MoveJoyStick()->Object()->SetActive(isMove);
-    hud->JumpButton()->Object()->SetActive(isMove);
     if (!isMove) hud->InteractButtonEvents()->Object()->SetActive(false);
     // A docking may have caught a jump before the feet left the floor, and then no landing would follow.
     if (isMove) _player->SetIsGrounded(true);

@@ -19,6 +19,10 @@ void Invariants::Look() {
     // Registry, pools and player
     Rules::RegisteredIdsAreInUse(*this);
     Rules::IdleObjectsAreIdle(*this);
+    Rules::PlayerIsNotTrapped(*this);
+    Rules::HandsMatchTheButtons(*this);
+    Rules::FurnitureStandsInItsAreas(*this);
+    Rules::BoxesCanBeReached(*this);
 
     // Kitchen
     Rules::StandsMatchTheirRecords(*this);

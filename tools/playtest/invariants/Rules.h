@@ -8,6 +8,10 @@ namespace Playtest::Rules {
 // Registry, pools and player
 void RegisteredIdsAreInUse(Invariants& invariants);
 void IdleObjectsAreIdle(Invariants& invariants);
+void PlayerIsNotTrapped(Invariants& invariants);
+void HandsMatchTheButtons(Invariants& invariants);
+void FurnitureStandsInItsAreas(Invariants& invariants);
+void BoxesCanBeReached(Invariants& invariants);
 
 // Kitchen
 void StandsMatchTheirRecords(Invariants& invariants);

@@ -2,13 +2,17 @@
 
 #include "core/store/StoreManager.h"
 #include "core/ui/UIManager.h"
+#include "engine/ui/UiSurvey.h"
 #include "objects/boxes/Box.h"
 #include "objects/boxes/BoxInteract.h"
 #include "objects/fridges/BoxFridge.h"
 #include "objects/furniture/EnterableInteract.h"
 #include "objects/furniture/TrashCan.h"
+#include "objects/placement/AreaManager.h"
 #include "player/Player.h"
 #include "player/hands/PlayerHandContainer.h"
+#include "playtest/skills/Furnishing.h"
+#include "playtest/skills/Serving.h"
 #include "playtest/skills/Stocking.h"
 #include "playtest/skills/Walking.h"
 
@@ -22,6 +26,13 @@ InGameUI& Hud() {
 void PressWhenShown(Pilot& pilot, Engine::Button* button) {
     pilot.Await([&] { return pilot.CanPress(button); }, 1);
     pilot.Press(button);
+}
+
+std::optional<Vec2> PointOnACloseButton() {
+    for (const Engine::UiSurvey::Item& control : Engine::UiSurvey::Controls())
+        if (control.object->Name() == "Close")
+            if (const auto point = Engine::UiSurvey::PointOn(*control.object)) return point;
+    return std::nullopt;
 }
 
 TrashCan& StaffTrashCan() {
@@ -54,7 +65,22 @@ void Dock(Pilot& pilot, Furniture& station) {
                     "the docking at " + station.Object()->Path());
 }
 
+bool CloseWindows(Pilot& pilot) {
+    constexpr int MostWindows = 5;
+    int closed = 0;
+    while (const auto point = PointOnACloseButton()) {
+        if (++closed > MostWindows) throw Stuck("a window does not close");
+        pilot.TapAt(*point);
+        pilot.Wait(0.3f);
+    }
+    return closed > 0;
+}
+
 void Undock(Pilot& pilot) {
+    // The computer opens only at the end of the glide to its desk.
+    if (EnterableInteract::Current()) pilot.Await([] { return Player::Current()->CurrentEnteredFurniture(); }, 1);
+    CloseWindows(pilot);
+    if (IsPaymentOpen()) TakePayment(pilot);
     if (EnterableInteract::Current()) PressWhenShown(pilot, Hud().LeaveButton());
     pilot.WaitUntil([] { return !EnterableInteract::Current() && !Player::Current()->CurrentEnteredFurniture(); }, 2,
                     "the step back from the station");
@@ -105,6 +131,8 @@ void RecycleBox(Pilot& pilot) {
 
 void FreeHands(Pilot& pilot) {
     Undock(pilot);
+    if (const Furniture* piece = CarriedPiece(); piece && AreaManager::Instance()->GetEmptyArea(piece->Type()))
+        PlaceCarriedPiece(pilot);
     DropBox(pilot);
     const PlayerHandContainer& hands = *Player::Current()->PlayerHandContainer();
     while (Furniture* station = StationForCarried()) PlaceCarried(pilot, *station);

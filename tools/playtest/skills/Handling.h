@@ -10,7 +10,9 @@ namespace Playtest {
 
 /// Ends docked there, with the glide over.
 void Dock(Pilot& pilot, Furniture& station);
-/// Ends free to walk. Only for stations with a leave button.
+/// The settings, the price window and the computer. True if any was open.
+bool CloseWindows(Pilot& pilot);
+/// Ends free to walk, with the windows closed and a payment that was begun finished.
 void Undock(Pilot& pilot);
 
 /// Null while the player holds none.
@@ -22,7 +24,8 @@ void OpenBox(Pilot& pilot);
 void DropBox(Pilot& pilot);
 /// Into the staff trash can.
 void RecycleBox(Pilot& pilot);
-/// Ends undocked with nothing held. What is carried goes into a station that takes it, or else into the trash.
+/// Ends undocked with nothing held. A piece of furniture goes into a free area, and what is carried into a
+/// station that takes it, or else into the trash.
 void FreeHands(Pilot& pilot);
 
 /// Walks and looks until the held box is aimed at the piece and `until` holds.

@@ -1,0 +1,33 @@
+#include "tutorial/actions/CookingPlaceTutorial.h"
+
+#include "core/common/Logger.h"
+#include "core/ui/UIManager.h"
+#include "engine/physics/Collider.h"
+#include "kitchen/stand/CookingFood.h"
+#include "kitchen/stand/CookingStand.h"
+#include "tutorial/StepTargets.h"
+
+void CookingPlaceTutorial::ActivateTutorial() {
+    TutorialBase::ActivateTutorial();
+    _cookingStand = dynamic_cast<CookingStand*>(StepTargets::DockedAt());
+    if (!_cookingStand) return;
+    const auto& places = _cookingStand->FoodPlaces();
+    if (places.empty()) return Logger::Log("The cooking stand has no food place");
+
+    _targetObject = places[places.size() / 2];
+    SwitchPlaces(false, _targetObject);
+    _targetObject->AfterAction.Add(this, &CookingPlaceTutorial::CompleteTutorial);
+    _arrow.PointAt(_targetObject);
+}
+
+void CookingPlaceTutorial::SwitchPlaces(bool isEnable, const CookingFood* except) const {
+    for (const CookingFood* place : _cookingStand->FoodPlaces())
+        if (place != except && place->TriggerCollider()) place->TriggerCollider()->SetEnabled(isEnable);
+}
+
+void CookingPlaceTutorial::CleanUp() {
+    UIManager::Hide();
+    _arrow.Clear();
+    if (_cookingStand) SwitchPlaces(true, nullptr);
+    if (CookingFood* place = std::exchange(_targetObject, nullptr)) place->AfterAction.RemoveAll(this);
+}

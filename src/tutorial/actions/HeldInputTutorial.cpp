@@ -1,0 +1,44 @@
+#include "tutorial/actions/HeldInputTutorial.h"
+
+#include "core/ui/UIManager.h"
+#include "engine/assets/Fields.h"
+#include "engine/scene/Time.h"
+#include "player/Player.h"
+#include "player/body/PlayerMove.h"
+#include "player/camera/FPSCameraController.h"
+
+namespace {
+
+constexpr float SMALLEST_INPUT = 0.001f;
+
+} // namespace
+
+void HeldInputTutorial::ActivateTutorial() {
+    TutorialBase::ActivateTutorial();
+    _timer = 0;
+    if (_tutorialUI) _tutorialUI->SetActive(true);
+}
+
+void HeldInputTutorial::LateUpdateHandler() {
+    const bool isHeld = InputAmount() > SMALLEST_INPUT;
+    _timer = isHeld ? _timer + Engine::Time::Delta() : 0;
+    if (isHeld && _timer >= _detectingTime) CompleteTutorial();
+}
+
+void HeldInputTutorial::CleanUp() {
+    if (_tutorialUI) _tutorialUI->SetActive(false);
+}
+
+void HeldInputTutorial::Describe(Fields& fields) {
+    TutorialBase::Describe(fields);
+    fields("_tutorialUI", _tutorialUI);
+    fields("_detectingTime", _detectingTime);
+}
+
+float MoveTutorial::InputAmount() const {
+    return Player::Current()->PlayerMove()->InputAmount();
+}
+
+float LookAroundTutorial::InputAmount() const {
+    return UIManager::InGameUI()->FPSCameraController()->RotationAmount();
+}

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "tutorial/TutorialBase.h"
+
+/// Waits for a store level, as the HUD shows it.
+class StoreLevelTutorial : public TutorialBase {
+public:
+    void CheckLevel();
+    void UpdateTutorialMessage() const;
+
+    void Describe(Fields& fields) override;
+
+private:
+    void OnEnable() override;
+    void CleanUp() override;
+    bool IsReached() const;
+
+    int _requiredLevel = 0;
+    int _currentIndex = 0;
+};

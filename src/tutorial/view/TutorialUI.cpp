@@ -1,0 +1,37 @@
+#include "tutorial/view/TutorialUI.h"
+
+#include "core/common/Logger.h"
+#include "engine/assets/Fields.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/UiGroup.h"
+
+void TutorialMessage::SetTutorialMessage(int number, const std::string& context, bool isTutorial) {
+    _canvasGroup->SetAlpha(number < 0 ? 0 : 1);
+    _titleNumber->SetText((isTutorial ? "Tutorial #" : "Objective #") + std::to_string(number));
+    _context->SetText(context);
+}
+
+void TutorialMessage::Describe(Fields& fields) {
+    fields.Required("_canvasGroup", _canvasGroup);
+    fields.Required("_titleNumber", _titleNumber);
+    fields.Required("_context", _context);
+}
+
+void TutorialUI::SetCanvasSortingOrder(int order) {
+    if (auto* canvas = Get<Engine::Canvas>()) canvas->SetSortingOrder(order);
+}
+
+void TutorialUI::SetTutorialMessage(int number, const std::string& context, bool isTutorial) {
+    if (!_tutorialMessage) return Logger::LogWarning("The tutorial has no message box");
+    _tutorialMessage->SetTutorialMessage(number, context, isTutorial);
+}
+
+void TutorialUI::SetTitleToObjective() {
+    if (_tutorialTitle) _tutorialTitle->SetText("Objective");
+}
+
+void TutorialUI::Describe(Fields& fields) {
+    fields("_tutorialTitle", _tutorialTitle);
+    fields("_tutorialMessage", _tutorialMessage);
+}

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <string>
+
+#include "core/Types.h"
+
+namespace Engine {
+class Label;
+class UiGroup;
+} // namespace Engine
+
+/// The box with the numbered message of the current step or quest.
+class TutorialMessage : public Component {
+public:
+    /// A negative number hides the box.
+    void SetTutorialMessage(int number, const std::string& context, bool isTutorial);
+
+    void Describe(Fields& fields) override;
+
+private:
+    Ref<Engine::UiGroup> _canvasGroup;
+    Ref<Engine::Label> _titleNumber, _context;
+};
+
+/// The canvas that holds the message box and the first steps' hints.
+class TutorialUI : public Component {
+public:
+    void SetCanvasSortingOrder(int order);
+    void SetTutorialMessage(int number, const std::string& context, bool isTutorial);
+    void SetTitleToObjective();
+
+    void Describe(Fields& fields) override;
+
+private:
+    Ref<Engine::Label> _tutorialTitle;
+    Ref<TutorialMessage> _tutorialMessage;
+};

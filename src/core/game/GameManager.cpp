@@ -14,6 +14,10 @@
 #include "engine/storage/Settings.h"
 #include "player/Player.h"
 #include "player/body/OutOfBoundsChecker.h"
+#include "service/customers/CustomerManager.h"
+#include "service/day/SummaryManager.h"
+#include "service/orders/OrderManager.h"
+#include "service/orders/OrderManagerController.h"
 
 namespace {
 
@@ -37,9 +41,13 @@ void GameManager::OnCreate() {
     Statics::StaticsManager::LoadAllData();
     ObjectPoolManager::Instance()->InitializePools();
     StoreManager::Instance()->Init();
+    OrderManager::Instance()->Init();
+    OrderManagerController::Instance()->Init();
+    SummaryManager::Init();
     Util::SimpleTM::SimpleToastMessage::Init();
 
     Load();
+    CustomerManager::Instance()->Init();
 
     Engine::Services::StartSocial();
     _isInit = true;
@@ -48,6 +56,7 @@ void GameManager::OnCreate() {
 void GameManager::Load() {
     SaveManager::Instance()->LoadAllData();
     if (_player) _player->Load();
+    SummaryManager::Load();
     UIManager::Load(GetDay());
 }
 
@@ -57,6 +66,7 @@ void GameManager::OnStart() {
 
 Routine GameManager::StartCustomers() {
     co_await Engine::NextFrame();
+    CustomerManager::Instance()->Create(_player ? _player->GetLevel() : 0);
 }
 
 Player* GameManager::Player() {

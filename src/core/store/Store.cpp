@@ -5,10 +5,16 @@
 #include "core/common/Collections.h"
 #include "core/sound/SoundManager.h"
 #include "core/store/StoreManager.h"
+#include "core/ui/toast/SimpleToastMessage.h"
 #include "engine/assets/Fields.h"
 #include "engine/physics/Collider.h"
 #include "engine/storage/Settings.h"
 #include "objects/furniture/TrashCan.h"
+#include "service/day/StoreOpenCloseHandler.h"
+#include "service/day/SummaryManager.h"
+#include "service/day/TimeFlowManager.h"
+#include "service/routing/EntryExitZone.h"
+#include "service/routing/FoodWaitZone.h"
 
 namespace {
 
@@ -20,6 +26,9 @@ constexpr int SMALLEST_CROWD = 2;
 
 void Store::Describe(Fields& fields) {
     fields("_bgmId", _bgmId);
+    fields("_entryExitZone", _entryExitZone);
+    fields("_foodWaitZone", _foodWaitZone);
+    fields.Required("_openCloseHandler", _openCloseHandler);
     fields("_staffTrashCans", _staffTrashCans);
     fields("OnOpen", OnOpen);
     fields("OnClose", OnClose);
@@ -29,7 +38,18 @@ void Store::Init(int storeId) {
     if (std::exchange(_isInit, true)) return;
     _id = storeId;
     InitRegistry();
+    if (_entryExitZone) _entryExitZone->Init();
+    if (_foodWaitZone) _foodWaitZone->Init();
+    TimeFlowManager::Instance()->OnClose.Add(_openCloseHandler, &StoreOpenCloseHandler::OnCloseTime);
+    SummaryManager::OnConfirmEvent().Add(this, &Store::ResetCustomerCount);
+
     _storeKey = fmt::format("Store_{0}", _id);
+    _openCloseHandler->OnOpen.Add(this, [this] { SetOpen(true); });
+    _openCloseHandler->OnClose.Add(this, [this] { SetOpen(false); });
+    if (Engine::Settings::GetInt(_storeKey) == 1) {
+        _openCloseHandler->ToggleShopStatus();
+        Util::SimpleTM::SimpleToastMessage::Hide();
+    }
 }
 
 void Store::InitRegistry() {
@@ -73,6 +93,10 @@ void Store::ResetCustomerCount() {
 
 void Store::PlayBGM() {
     SoundManager::Instance()->PlayBGM(_bgmId);
+}
+
+void Store::ActivateOpenCloseHandler(bool isActive) {
+    if (Engine::Collider* collider = _openCloseHandler->TriggerCollider()) collider->SetEnabled(isActive);
 }
 
 void Store::ActivateTrashCans(bool isActive) {

@@ -7,6 +7,7 @@
 #include "engine/assets/Fields.h"
 #include "engine/ui/Joystick.h"
 #include "player/camera/FPSCameraController.h"
+#include "service/checkout/Calculator.h"
 
 void InGameUI::Describe(Fields& fields) {
     fields("JumpButton", _jumpButton);
@@ -33,4 +34,5 @@ void InGameUI::Describe(Fields& fields) {
     fields("MovingProgressUI", _movingProgressUI);
     fields("LoadingUI", _loadingUI);
     fields("LeftUpUI", _leftUpUI);
+    fields("Calculator", _calculator);
 }

@@ -2,6 +2,7 @@
 
 #include "core/sound/SoundManager.h"
 #include "engine/assets/Fields.h"
+#include "service/day/SummaryManager.h"
 
 void TrashCan::Describe(Fields& fields) {
     Furniture::Describe(fields);
@@ -11,6 +12,7 @@ void TrashCan::Describe(Fields& fields) {
 
 void TrashCan::Init() {
     Furniture::Init();
+    SummaryManager::OnOpenEvent().Add(this, &TrashCan::ListAllClear);
 }
 
 void TrashCan::OnEnable() {

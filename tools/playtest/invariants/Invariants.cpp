@@ -33,6 +33,9 @@ void Invariants::Look() {
     Rules::CookersMatchTheirRecords(*this);
 
     // Orders and customers
+    Rules::PaidOrdersHaveTheirCustomersAndTickets(*this);
+    Rules::DeskTraysAreGivenOnce(*this);
+    Rules::QueuesHoldLiveCustomers(*this);
 
     // Walking
     Rules::SeatsAreGivenOnce(*this);

@@ -22,6 +22,9 @@ void FoodCountsMatchTheShelves(Invariants& invariants);
 void CookersMatchTheirRecords(Invariants& invariants);
 
 // Orders and customers
+void PaidOrdersHaveTheirCustomersAndTickets(Invariants& invariants);
+void DeskTraysAreGivenOnce(Invariants& invariants);
+void QueuesHoldLiveCustomers(Invariants& invariants);
 
 // Walking
 void SeatsAreGivenOnce(Invariants& invariants);

@@ -6,8 +6,14 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/UiGroup.h"
+#include "service/day/TimeFlowManager.h"
 
-void LeftUpUI::OnCreate() {}
+void LeftUpUI::OnCreate() {
+    TimeFlowManager* clock = TimeFlowManager::Instance();
+    if (!clock) return;
+    clock->OnOpen.Add(this, &LeftUpUI::RefreshDay);
+    clock->OnTimeUpdated.Add(this, &LeftUpUI::RefreshTimer);
+}
 
 void LeftUpUI::RefreshDay(int day) {
     if (_dayText) _dayText->SetText(fmt::format("Day {:02}", int64_t{day} + 1));

@@ -18,6 +18,7 @@
 #include "service/day/SummaryManager.h"
 #include "service/orders/OrderManager.h"
 #include "service/orders/OrderManagerController.h"
+#include "shop/computer/ComputerManager.h"
 
 namespace {
 
@@ -43,6 +44,7 @@ void GameManager::OnCreate() {
     StoreManager::Instance()->Init();
     OrderManager::Instance()->Init();
     OrderManagerController::Instance()->Init();
+    Game::Computer::ComputerManager::Init();
     SummaryManager::Init();
     Util::SimpleTM::SimpleToastMessage::Init();
 

@@ -15,6 +15,8 @@
 #include "service/day/TimeFlowManager.h"
 #include "service/routing/EntryExitZone.h"
 #include "service/routing/FoodWaitZone.h"
+#include "shop/board/MenuBoardGroup.h"
+#include "shop/desk/PCDesk.h"
 
 namespace {
 
@@ -30,6 +32,8 @@ void Store::Describe(Fields& fields) {
     fields("_foodWaitZone", _foodWaitZone);
     fields.Required("_openCloseHandler", _openCloseHandler);
     fields("_staffTrashCans", _staffTrashCans);
+    fields("_pcDesk", _pcDesk);
+    fields("_menuBoard", _menuBoard);
     fields("OnOpen", OnOpen);
     fields("OnClose", OnClose);
 }
@@ -102,6 +106,10 @@ void Store::ActivateOpenCloseHandler(bool isActive) {
 void Store::ActivateTrashCans(bool isActive) {
     for (TrashCan* can : _staffTrashCans)
         if (can && can->TriggerCollider()) can->TriggerCollider()->SetEnabled(isActive);
+}
+
+void Store::ActivateComputer(bool isActive) {
+    if (_pcDesk && _pcDesk->TriggerCollider()) _pcDesk->TriggerCollider()->SetEnabled(isActive);
 }
 
 TrashCan* Store::GetFirstStaffTrashCan() const {

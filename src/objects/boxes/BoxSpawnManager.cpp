@@ -6,6 +6,7 @@
 #include "engine/assets/Fields.h"
 #include "objects/boxes/FurnitureBox.h"
 #include "objects/boxes/IngredientBox.h"
+#include "shop/computer/ComputerManager.h"
 
 namespace {
 
@@ -34,7 +35,8 @@ void BoxSpawnManager::SpawnOneIngredientBox(IngredientType ingredientType, Vec3 
     auto* box = ObjectPoolManager::Instance()->Get<IngredientBox>(
         Common::Helper::ObjectPool::GetIngredientBoxKey(IngredientCategoryType::Sub, ingredientType));
     if (!box) return;
-    box->InitPoolObject(BoxType::IngredientBox, ingredientType, spot, Quat(), 0, nullptr, makeNavArrow);
+    const int pieces = Game::Computer::ComputerManager::GetIngredientCountInBox(ingredientType);
+    box->InitPoolObject(BoxType::IngredientBox, ingredientType, spot, Quat(), pieces, nullptr, makeNavArrow);
 }
 
 void BoxSpawnManager::SpawnIngredientBox(IngredientType ingredientType, int amount) {

@@ -11,6 +11,12 @@ void OpenComputer(Pilot& pilot);
 /// Nothing if it is closed.
 void CloseComputer(Pilot& pilot);
 
+// These bring up the list with the product's card, and return the card.
+SceneObject& ShowIngredient(Pilot& pilot, IngredientType type);
+SceneObject& ShowRecipe(Pilot& pilot, FoodType food);
+SceneObject& ShowVariant(Pilot& pilot, int variantId);
+
+void AddToCart(Pilot& pilot, IngredientType type, int boxes);
 /// Boxes of each ingredient, and nothing that was in the cart before.
 void BuyIngredients(Pilot& pilot, const std::map<IngredientType, int>& boxes);
 void BuyRecipe(Pilot& pilot, FoodType food);
@@ -18,7 +24,12 @@ void BuyRecipe(Pilot& pilot, FoodType food);
 void UpgradePrice(Pilot& pilot, FoodType food);
 /// By the id of its row in the table of variants.
 void BuyFurniture(Pilot& pilot, int variantId);
-/// From the menu board, with the computer closed.
+
+/// By a tap on the menu board, with the computer closed.
+SceneObject& OpenPriceWindow(Pilot& pilot, FoodType food);
+/// Whether one was open.
+bool ClosePriceWindow(Pilot& pilot);
+/// In that window, which it closes again.
 void SetPriceLevel(Pilot& pilot, FoodType food, int level);
 
 int PriceLevelOf(FoodType food);

@@ -19,14 +19,15 @@ void IngredientContainer::Describe(Fields& fields) {
     InteractableObject::Describe(fields);
     fields("_categoryType", _categoryType);
     fields("_type", _type);
-    fields("_presetAnchors", _presetAnchors);
     fields("_presetLocalPosition", _presetLocalPosition);
     fields("_presetLocalEulerAngles", _presetLocalEulerAngles);
 
-    // Describe also runs when a binding looks for an operation, so slots that exist are kept.
+    // Describe also runs when a binding looks for an operation, before or after the data is read.
+    const auto anchors = fields.Take("_presetAnchors");
     const auto capacity = fields.Take("_containerCapacity");
     const auto slots = fields.Take("_ingredients");
-    if (!capacity && !slots && !_ingredients.empty()) return;
+    if (!anchors && !capacity && !slots && !_ingredients.empty()) return;
+    if (anchors) Read(*anchors, _presetAnchors);
     SetContainerCapacity(capacity ? capacity->AsInt() : static_cast<int>(_presetAnchors.size()));
     _ingredients.resize(std::max(_containerCapacity, slots ? slots->AsInt() : 0));
 }

@@ -11,9 +11,10 @@ constexpr float LastStretch = 0.7f;
 constexpr float GiveWayDistance = 1.5f;
 /// Getting no closer than this in so long counts as being held up.
 constexpr float LeastProgress = 0.25f;
-constexpr float Patience = 1;
+constexpr float Patience = 0.7f;
 constexpr float PressingTime = 1;
 constexpr float SlowestShare = 0.25f;
+constexpr float HeadingLag = 0.1f;
 
 Vec3 ToVec3(const float* v) {
     return {v[0], v[1], v[2]};
@@ -77,7 +78,7 @@ void Walker::LeaveSteering(Phase phase) {
 void Walker::Stand() {
     LeaveSteering(Phase::Standing);
     _goal = {Agent().corridor.getFirstPoly(), _position};
-    _velocity = {};
+    _velocity = _heading = {};
     _remaining = 0;
 }
 
@@ -126,7 +127,7 @@ bool Walker::GiveWay() {
     if (!IsTaken(_goal.position)) return false;
     const Vec3 towardsUs = LookRotation(Flat(_position - _destination.position)) * Axis::Forward;
     for (const float radii : {2.6f, 4.0f}) {
-        for (const float angle : {45.0f, -45.0f, 90.0f, -90.0f, 0.0f, 135.0f, -135.0f, 180.0f}) {
+        for (const float angle : {90.0f, -90.0f, 45.0f, -45.0f, 0.0f, 135.0f, -135.0f, 180.0f}) {
             const Vec3 spot = _destination.position + AngleAxis(angle, Axis::Up) * towardsUs * (_tuning.radius * radii);
             if (IsTaken(spot) || !_world.IsStraightWayFree(_destination, spot)) continue;
             _goal = _world.Nearest(spot).value_or(_goal);
@@ -203,9 +204,10 @@ void Walker::Follow(float seconds) {
         WatchProgress(seconds);
     }
     _object.SetPosition(_position);
-    if (glm::length(Flat(_velocity)) > 0.1f)
-        _object.SetRotation(
-            RotateTowards(_object.Rotation(), LookRotation(Flat(_velocity)), _tuning.angularSpeed * seconds));
+    // The crowd's choices waver from step to step; the body follows their trend.
+    _heading = Lerp(_heading, Flat(_velocity), seconds / HeadingLag);
+    if (glm::length(_heading) > 0.1f)
+        _object.SetRotation(RotateTowards(_object.Rotation(), LookRotation(_heading), _tuning.angularSpeed * seconds));
 }
 
 } // namespace Engine

@@ -54,6 +54,7 @@ private:
     MeshPoint _goal;
     Vec3 _position;
     Vec3 _velocity;
+    Vec3 _heading;
     Vec3 _nextCorner;
     bool _isGoalInSight = false;
     float _remaining = 0;

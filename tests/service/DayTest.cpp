@@ -1,0 +1,80 @@
+#include "ServiceTest.h"
+#include "service/day/SummaryManager.h"
+#include "service/day/TimeFlowManager.h"
+
+using namespace Playtest;
+
+namespace {
+
+using DayTest = ServiceTest;
+
+float Clock() {
+    return TimeFlowManager::Instance()->CurrentTimeInMinutes();
+}
+
+TEST_F(DayTest, TheDayRunsToClosingTimeAndTheNextWaitsForTheSign) {
+    // Without a counter nobody can queue, so nothing holds the summary back.
+    Start(StoredGame().Day(0, 1200).Set("Store_0", 1).Set("SummaryDataType_Spending", "12.5"));
+    int closings = 0;
+    TimeFlowManager::Instance()->OnClose.Add([&] { ++closings; });
+    pilot->Wait(24.5f);
+    EXPECT_TRUE(TheStore().IsOpen());
+    pilot->Wait(2);
+
+    EXPECT_EQ(closings, 1);
+    EXPECT_EQ(Clock(), 1260);
+    EXPECT_FALSE(TheStore().IsOpen());
+    EXPECT_TRUE(pilot->Shows("-$12.50"));
+    EXPECT_EQ(ConfirmSummary(*pilot).day, 1);
+
+    pilot->Wait(3);
+    EXPECT_TRUE(pilot->Shows("Day 02") && pilot->Shows("09:00"));
+    EXPECT_EQ(SummaryManager::Totals().totalSpending, 0);
+    OpenSign(*pilot);
+    TapSign(*pilot);
+    EXPECT_FALSE(TheStore().IsOpen());
+    const float closedAt = Clock();
+    pilot->Wait(5);
+    EXPECT_NEAR(Clock(), closedAt + 12, 0.1) << "closing the sign does not stop the clock";
+
+    Restart();
+    EXPECT_TRUE(pilot->Shows("Day 02"));
+    EXPECT_NEAR(Clock(), closedAt + 12, 1.1);
+}
+
+TEST_F(DayTest, TaxIsChargedFromTheThirdDayAndOnlyOnce) {
+    struct Case {
+        int day;
+        float time, tax;
+    };
+    for (const Case& c : {Case{1, 1260, 0}, Case{2, 1259, 15}, Case{5, 1400, 15}}) {
+        SCOPED_TRACE(c.day);
+        Start(StoredGame().Day(c.day, c.time).Money(10).Set("SummaryDataType_Revenue", "150"));
+        for (int start = 0; start < 2; ++start) {
+            pilot->WaitUntil(IsSummaryShown, 1, "the summary");
+            SummaryManager::Open();
+            EXPECT_EQ(ReadSummary().tax, c.tax);
+            EXPECT_EQ(ReadSummary().money, 10 - c.tax);
+            EXPECT_EQ(Money(), 10 - c.tax);
+            Restart();
+        }
+    }
+}
+
+TEST_F(DayTest, TheSummaryWaitsForTheLastOrderAndThenClearsTheRoom) {
+    Start(StoredRush(2).Guest({FoodType::BBurger}, 0, 0).Guest().Day(0, StoredRush::ClosingTime));
+    TapSign(*pilot);
+    EXPECT_FALSE(TheStore().IsOpen());
+    ServeNext();
+    EXPECT_FALSE(IsSummaryShown());
+    ServeNext();
+
+    const DayFigures day = ConfirmSummary(*pilot);
+    EXPECT_EQ(day.served, 2);
+    EXPECT_EQ(day.sold, 2);
+    EXPECT_EQ(Player::Current()->GetExp(), 20);
+    for (const Customer* customer : CustomerManager::Instance()->Customers()) EXPECT_GE(customer->SpawnNumber, 2);
+    EXPECT_EQ(TheStore().CustomerCount(), 0);
+}
+
+} // namespace

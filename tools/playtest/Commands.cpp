@@ -4,10 +4,13 @@
 
 #include <nlohmann/json.hpp>
 
+#include "core/game/GameManager.h"
 #include "engine/base/Error.h"
 #include "engine/base/Text.h"
+#include "engine/render/Display.h"
 #include "playtest/Finding.h"
 #include "playtest/Reports.h"
+#include "playtest/bot/Bot.h"
 #include "playtest/skills/Walking.h"
 
 using namespace Engine;
@@ -47,6 +50,7 @@ Json Commands::Run(std::string_view line) {
     } catch (const std::runtime_error& error) {
         answer = {{"ok", false}, {"error", error.what()}};
     }
+    _pilot.afterFrame = nullptr;
     return answer;
 }
 
@@ -55,6 +59,8 @@ Json Commands::Dispatch(std::string_view command, std::string_view rest) {
     if (command == "where") return WhereReport();
     if (command == "stats") return StatsReport(_pilot);
     if (command == "check") return Check();
+    if (command == "play") return Play(rest);
+    if (command == "bench") return Bench(Seconds(rest));
 
     if (command == "wait")
         _pilot.Wait(Seconds(rest));
@@ -101,6 +107,35 @@ Json Commands::Check() {
     std::vector<std::string> broken = _pilot.Check();
     if (broken.empty()) return {{"broken", broken}};
     return {{"ok", false}, {"error", broken.front()}, {"broken", broken}};
+}
+
+Json Commands::Play(std::string_view what) {
+    if (!GameManager::Instance()) throw Stuck("this scene has no game to play");
+    auto [goal, amount] = FirstWord(what);
+    Bot bot(_pilot);
+    if (goal == "days" && ParseInt(amount) >= 0) return DaysReport(bot.PlayDays(*ParseInt(amount)));
+    if (goal == "for")
+        bot.PlayFor(Seconds(amount));
+    else
+        throw Error("usage: play tutorial | quests | days N | for S");
+    return Json::object();
+}
+
+Json Commands::Bench(float seconds) {
+    if (!GameManager::Instance()) throw Stuck("this scene has no game to play");
+    Display& display = _pilot.Application().Display();
+    // The first frame of all compiles the shaders: that belongs to the launch.
+    display.Draw();
+
+    Timings frames;
+    DrawStats most;
+    _pilot.afterFrame = [&](double stepMs) {
+        frames.Add(stepMs + Timings::Measure([&] { display.Draw(); }));
+        most.drawCalls = std::max(most.drawCalls, display.LastStats().drawCalls);
+        most.triangles = std::max(most.triangles, display.LastStats().triangles);
+    };
+    Bot(_pilot).PlayFor(seconds);
+    return {{"frame_ms", Percentiles(frames)}, {"draw_calls", most.drawCalls}, {"triangles", most.triangles}};
 }
 
 } // namespace Playtest

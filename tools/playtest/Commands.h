@@ -20,6 +20,8 @@ private:
     void Touch(std::string_view rest);
     void Tap(std::string_view name);
     Json Check();
+    Json Play(std::string_view what);
+    Json Bench(float seconds);
 
     Pilot _pilot;
     Monkey _monkey;

@@ -78,6 +78,18 @@ Json StatsReport(const Pilot& pilot) {
             {"rss_mb", ResidentMegabytes()}};
 }
 
+Json DaysReport(const std::vector<DayFigures>& days) {
+    auto dollars = [](double amount) { return std::round(amount * 100) / 100; };
+    Json list = Json::array();
+    for (const DayFigures& day : days)
+        list.push_back({{"served", day.served},
+                        {"revenue", dollars(day.revenue)},
+                        {"spending", dollars(day.spending)},
+                        {"tax", dollars(day.tax)},
+                        {"money", dollars(day.money)}});
+    return {{"days", list}};
+}
+
 Json Percentiles(const Timings& timings) {
     return {{"p50", timings.Percentile(0.5)}, {"p99", timings.Percentile(0.99)}};
 }

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/assets/Value.h"
-#include "playtest/Pilot.h"
+#include "playtest/skills/Serving.h"
 
 /// The answers of the commands that only look.
 namespace Playtest {
@@ -9,6 +9,7 @@ namespace Playtest {
 Engine::Json ScreenReport();
 Engine::Json WhereReport();
 Engine::Json StatsReport(const Pilot& pilot);
+Engine::Json DaysReport(const std::vector<DayFigures>& days);
 Engine::Json Percentiles(const Timings& timings);
 
 } // namespace Playtest

@@ -6,6 +6,7 @@
 #include "core/ui/hud/LoadingUI.h"
 #include "core/ui/hud/ProgressUI.h"
 #include "core/ui/hud/RightUpUI.h"
+#include "core/ui/hud/SaveNotice.h"
 #include "core/ui/overlay/AlwaysOnTopCanvas.h"
 #include "core/ui/overlay/TransparentPartImage.h"
 #include "core/ui/overlay/UpdateTransparentPartShader.h"
@@ -28,6 +29,7 @@ void AddHudTypes() {
     ADD_TYPE(RightUpUI);
     ADD_TYPE(LoadingUI);
     ADD_TYPE(ProgressUI);
+    ADD_TYPE(SaveNotice);
     ADD_TYPE(SettingView);
     ADD_TYPE(SensitivityUI);
     ADD_TYPE(SimpleToastMessageView);

@@ -66,6 +66,7 @@ void Set(std::string_view key, StoredValue value) {
     Static<Store>().changed.emplace(key);
 }
 
+/// Returns its new name.
 std::string MoveAside(const std::string& file) {
     std::string aside = file + ".damaged";
     for (int n = 2; fs::exists(aside); ++n) aside = fmt::format("{}.damaged-{}", file, n);
@@ -75,7 +76,7 @@ std::string MoveAside(const std::string& file) {
         if (fs::exists(file + ending)) fs::rename(file + ending, aside + ending, error);
         if (error) throw Error(fmt::format("{} is damaged and cannot be moved aside: {}", file, error.message()));
     }
-    return aside;
+    return fs::path(aside).filename();
 }
 
 } // namespace
@@ -132,7 +133,8 @@ void Open(const std::string& dataFolder) {
     std::string file = Files::Join(dataFolder, "settings.db");
     auto outcome = store.database.Open(file, store.values);
     if (outcome == SettingsDatabase::Outcome::Damaged) {
-        Platform::TellPlayer(fmt::format("The saved game was damaged. It is kept as {}; {}.", MoveAside(file),
+        Platform::TellPlayer(fmt::format("The saved game was damaged. It is kept as {} in the data folder; {}.",
+                                         MoveAside(file),
                                          store.values.empty() ? "a new game begins" : "what could be read is loaded"));
         for (const auto& entry : store.values) store.changed.insert(entry.first);
         outcome = store.database.Open(file, store.values);

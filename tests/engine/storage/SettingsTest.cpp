@@ -1,6 +1,5 @@
 #include "engine/storage/Settings.h"
 
-#include <sys/resource.h>
 #include <sys/wait.h>
 
 #include <csignal>
@@ -12,6 +11,7 @@
 #include "engine/storage/Files.h"
 #include "engine/storage/SettingsDatabase.h"
 #include "support/EngineTest.h"
+#include "support/FullDisk.h"
 
 using namespace Engine;
 using testing::ElementsAre;
@@ -35,21 +35,6 @@ protected:
     }
 
     std::vector<std::string> notices;
-};
-
-/// While it lives no file can grow, as on a full disk.
-class FullDisk {
-public:
-    FullDisk() {
-        getrlimit(RLIMIT_FSIZE, &_before);
-        std::signal(SIGXFSZ, SIG_IGN);
-        rlimit none{1, _before.rlim_max};
-        setrlimit(RLIMIT_FSIZE, &none);
-    }
-    ~FullDisk() { setrlimit(RLIMIT_FSIZE, &_before); }
-
-private:
-    rlimit _before{};
 };
 
 TEST_F(SettingsTest, AFramesWritesReachTheDiskAtItsEndAndComeBackAfterARestart) {
@@ -83,7 +68,6 @@ TEST_F(SettingsTest, AFailedCommitIsReportedOnceAndTriedAgain) {
         Settings::SetInt("boxes", 1);
         Wait(2);
     }
-    std::clearerr(stderr);
     EXPECT_THAT(notices, ElementsAre(HasSubstr("cannot be saved")));
     EXPECT_TRUE(OnDisk().empty());
     Wait(1);

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "core/store/Store.h"
+#include "objects/furniture/Furniture.h"
+
+class Cooker;
+
+/// What the bot can see of the restaurant's stock.
+namespace Playtest {
+
+Store& TheStore();
+float Cash();
+bool IsDockedAt(const Furniture& station);
+
+template <class T>
+std::vector<T*> Standing(FurnitureType type) {
+    std::vector<T*> pieces;
+    for (const auto& [id, piece] : TheStore().GetFurnitureDictionary(type))
+        if (auto* wanted = dynamic_cast<T*>(piece.Get()); wanted && piece->StandsInRestaurant())
+            pieces.push_back(wanted);
+    return pieces;
+}
+
+/// The first one that stands; null for none.
+template <class T>
+T* First(FurnitureType type) {
+    auto pieces = Standing<T>(type);
+    return pieces.empty() ? nullptr : pieces.front();
+}
+
+/// The foods that a customer may ask for.
+std::vector<FoodType> Menu();
+/// The ingredients that they take, each once.
+std::vector<IngredientType> MenuIngredients();
+
+/// What lies on a grill's plates or in a fryer's baskets.
+struct Batches {
+    int raw = 0;
+    int cooking = 0;
+    int cooked = 0;
+    /// For raw pieces.
+    int room = 0;
+};
+Batches BatchesOf(const Cooker& cooker);
+
+/// Pieces in boxes and stations, raw or cooked.
+int PiecesInHouse(IngredientType type);
+
+/// The foods that have to be made for the paid orders, the oldest order's first.
+std::vector<FoodType> MissingFoods();
+/// The ingredients of which the house has too few for one of those.
+std::vector<IngredientType> WhatOrdersLack();
+
+} // namespace Playtest

@@ -27,7 +27,7 @@ protected:
 
 private:
     Engine::Color _color = Engine::Color::Green();
-    float _width = 4;
+    float _width = 5.5f;
     std::vector<Ref<MeshRenderer>> _renderers;
 };
 

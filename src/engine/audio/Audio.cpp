@@ -78,6 +78,7 @@ Mixer* Output() {
 }
 
 void Follow(AudioSource* source) {
+    if (auto& recorder = Static<State>().recorder) recorder->Hurry(source->Clip().Sound());
     auto& playing = Static<State>().playing;
     if (std::ranges::find(playing, source, &Ref<AudioSource>::Get) == playing.end()) playing.emplace_back(source);
 }

@@ -32,7 +32,7 @@ void Step();
 void Prepare(const std::shared_ptr<Recording>& recording);
 /// Null while nobody is listening.
 Mixer* Output();
-/// Has the source steered in every frame for as long as it plays.
+/// For a source that has begun to play: its clip is made next, and it is steered in every frame until it ends.
 void Follow(AudioSource* source);
 
 } // namespace Audio

@@ -1,7 +1,5 @@
 #include "engine/audio/Recorder.h"
 
-#include <algorithm>
-
 #include "engine/audio/Recording.h"
 
 namespace Engine {
@@ -14,12 +12,16 @@ void Recorder::Add(std::shared_ptr<Recording> recording) {
     _added.notify_one();
 }
 
+void Recorder::Hurry(const std::shared_ptr<Recording>& recording) {
+    const std::scoped_lock lock(_mutex);
+    if (std::erase(_waiting, recording) > 0) _waiting.push_front(recording);
+}
+
 void Recorder::Work(const std::stop_token& stop) {
     std::unique_lock lock(_mutex);
     while (_added.wait(lock, stop, [this] { return !_waiting.empty(); }) && !stop.stop_requested()) {
-        const auto shortest = std::ranges::min_element(_waiting, {}, &Recording::Length);
-        const std::shared_ptr<Recording> recording = *shortest;
-        _waiting.erase(shortest);
+        const std::shared_ptr<Recording> recording = _waiting.front();
+        _waiting.pop_front();
         lock.unlock();
         recording->Make();
         lock.lock();

@@ -24,7 +24,7 @@ public:
     void OnUpgradeEvent(Game::Computer::FoodProduct* food);
     void CheckMeetCondition();
     /// The button on the front of that food's entry; null when it has none.
-    InteractableSprite* GetInteractableSprite(Common::Enums::FoodType type) const;
+    InteractableSprite* GetInteractableSprite(FoodType type) const;
 
     // The board shows every food at once, so there is nothing to choose.
     void SelectFood() {}
@@ -33,7 +33,7 @@ public:
     void Describe(Fields& fields) override;
 
 private:
-    MenuBoard* Find(Common::Enums::FoodType type) const;
+    MenuBoard* Find(FoodType type) const;
 
     std::vector<Ref<MenuBoard>> _menus;
 };

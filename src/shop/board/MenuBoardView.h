@@ -12,8 +12,7 @@ class BoxCollider;
 class MenuBoardView : public Component {
 public:
     void Init(Action<> downAction, Action<bool> focusAction);
-    void Refresh(Common::Enums::FoodType type, bool isMeet, bool isPurchased, float price, const std::string& name,
-                 int requiredLevel);
+    void Refresh(FoodType type, bool isMeet, bool isPurchased, float price, const std::string& name, int requiredLevel);
     void RefreshPrice(bool isPurchased, float price);
     void RefreshMeetCondition(bool isMeet, bool isPurchased, int requiredLevel, float price);
     void OnFocus(bool isFocused);

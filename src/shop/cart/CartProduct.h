@@ -13,7 +13,7 @@ class CartProductView;
 
 /// So many boxes of one ingredient.
 struct CartProductModel {
-    static constexpr auto CurrencyType = Common::Enums::CurrencyType::Money;
+    static constexpr auto CurrencyType = ::CurrencyType::Money;
 
     CartProductModel(std::string productId, const Statics::Data& data, int amount);
 

@@ -5,6 +5,6 @@
 /// Counts a purchase and has its boxes put at the delivery spot, at once.
 class DeliveryManager {
 public:
-    static void Order(Common::Enums::IngredientType type, int amount);
-    static void Order(Common::Enums::FurnitureType type, int amount);
+    static void Order(IngredientType type, int amount);
+    static void Order(FurnitureType type, int amount);
 };

@@ -26,12 +26,12 @@ public:
     static bool IsClickable();
 
     /// The floating window in which one food is bought or priced.
-    static void OpenMenuIndividual(Common::Enums::FoodType type);
+    static void OpenMenuIndividual(FoodType type);
 
     // Before `Init`, and for a type that the tables do not list, these give null or 0.
     static const SpriteStorage* GetSpriteStorage();
-    static float GetFoodPrice(Common::Enums::FoodType type);
-    static int GetIngredientCountInBox(Common::Enums::IngredientType type);
+    static float GetFoodPrice(FoodType type);
+    static int GetIngredientCountInBox(IngredientType type);
 
 private:
     static bool CreateView();

@@ -17,11 +17,9 @@ public:
     void Open(EComputeMenuType type);
     EComputeMenuType ComputeMenuType() const { return _computeMenuType; }
 
-    void OpenMenuIndividual(Common::Enums::FoodType type) { _pos.OpenIndividual(type); }
-    float GetFoodPrice(Common::Enums::FoodType type) const { return _pos.GetFoodPrice(type); }
-    int GetIngredientCountInBox(Common::Enums::IngredientType type) const {
-        return _store.GetIngredientCountInBox(type);
-    }
+    void OpenMenuIndividual(FoodType type) { _pos.OpenIndividual(type); }
+    float GetFoodPrice(FoodType type) const { return _pos.GetFoodPrice(type); }
+    int GetIngredientCountInBox(IngredientType type) const { return _store.GetIngredientCountInBox(type); }
 
 private:
     EComputeMenuType _computeMenuType = EComputeMenuType::Store;

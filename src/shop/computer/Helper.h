@@ -27,7 +27,7 @@ public:
     static constexpr const char* INACTIVE_SUB_VIEW_COLOR = "#412618";
 
     /// Every purchase is paid here. When the balance falls short it says so in a toast and changes nothing.
-    static bool Calculate(Common::Enums::CurrencyType currencyType, float price);
+    static bool Calculate(CurrencyType currencyType, float price);
 
     static std::string GetProductId(const Statics::IngredientData& data);
     static std::string GetProductId(const Statics::RecipeData& data);
@@ -44,8 +44,8 @@ public:
     /// The whole numbers of a list such as "1;4"; other pieces are passed over.
     static std::vector<int> Parse(std::string_view text);
     /// Empty when the tables have no such record.
-    static std::string GetName(Common::Enums::FoodType type);
-    static std::string GetFurnitureName(Common::Enums::FurnitureType type);
+    static std::string GetName(FoodType type);
+    static std::string GetFurnitureName(FurnitureType type);
 
     /// Whether the player has reached a level, counted from 0.
     static bool MeetsLevel(int requiredLevel);

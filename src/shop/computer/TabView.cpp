@@ -2,6 +2,7 @@
 
 #include "engine/assets/Fields.h"
 #include "engine/tween/Tweens.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/UiGroup.h"
 #include "shop/computer/Helper.h"
 
@@ -17,6 +18,14 @@ constexpr float FADE_SECONDS = 0.5f;
 void TabView::ViewComponent::Show(bool isChosen) const {
     SetColor(Image, isChosen ? Helper::ACTIVE_SUB_VIEW_COLOR : Helper::INACTIVE_SUB_VIEW_COLOR);
     SetShown(Group, isChosen);
+}
+
+void TabView::ViewComponent::DescribeAs(Fields& fields, const char* group, const char* parent, const char* image,
+                                        const char* toggle) {
+    fields(group, Group);
+    fields(parent, RectTransform);
+    fields(image, Image);
+    fields(toggle, Toggle);
 }
 
 void TabView::Open() {

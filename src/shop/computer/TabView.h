@@ -16,6 +16,8 @@ public:
         Ref<Engine::Toggle> Toggle;
 
         void Show(bool isChosen) const;
+        /// Each tab has its own names for the four fields.
+        void DescribeAs(Fields& fields, const char* group, const char* parent, const char* image, const char* toggle);
     };
 
     void Open();

@@ -32,9 +32,7 @@ public:
     bool IsMeetCondition() const;
     /// The furniture that must come first has been bought, or is not on sale.
     bool IsMeetPurchaseCondition() const;
-    auto GetRequiredFurniture() const {
-        return static_cast<Common::Enums::FurnitureType>(std::max(RequiredFurniture(), 0));
-    }
+    auto GetRequiredFurniture() const { return static_cast<FurnitureType>(std::max(RequiredFurniture(), 0)); }
 
     int Id() const { return Data.id; }
     int VariantsId() const { return VariantsData.id; }
@@ -44,7 +42,7 @@ public:
     int RequiredFurniture() const { return Data.requiredFurnitureId; }
     int RequiredLevel() const { return VariantsData.requiredStoreLevel; }
     float Price() const { return VariantsData.price; }
-    auto CurrencyType() const { return static_cast<Common::Enums::CurrencyType>(VariantsData.currencyType); }
+    auto CurrencyType() const { return static_cast<::CurrencyType>(VariantsData.currencyType); }
 
 private:
     bool _isPurchased = false;

@@ -13,9 +13,9 @@ public:
     void Init(Action<> purchaseAction, const FurnitureProductModel& model);
     void Refresh(const FurnitureProductModel& model);
     void CheckMeetCondition(const FurnitureProductModel& model);
-    void RefreshCondition(bool isLevelMet, bool isFurnitureMet, int level, Common::Enums::FurnitureType furniture);
+    void RefreshCondition(bool isLevelMet, bool isFurnitureMet, int level, FurnitureType furniture);
     void RefreshLevelCondition(bool isMeet, int level);
-    void RefreshFurnitureCondition(bool isMeet, Common::Enums::FurnitureType furniture);
+    void RefreshFurnitureCondition(bool isMeet, FurnitureType furniture);
     void RefreshPurchase(bool isPurchased) { _purchase.ShowPurchase(isPurchased); }
     void OnButtonEvent(Engine::Button* button);
 

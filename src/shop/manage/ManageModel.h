@@ -8,7 +8,7 @@ namespace Game::Computer {
 /// The furniture cards, one for each variant, in a list of machines and a list of tables.
 class ManageModel {
 public:
-    using FirstCards = OrderedMap<Common::Enums::FurnitureType, Ref<FurnitureProduct>>;
+    using FirstCards = OrderedMap<FurnitureType, Ref<FurnitureProduct>>;
 
     EManageMenuType ManageMenuType = EManageMenuType::Machine;
 

@@ -20,7 +20,7 @@ public:
     bool GetIsMeetCondition() const { return _model.IsMeetCondition(); }
     bool GetIsPurchased() const { return _model.IsPurchased(); }
     const std::string& GetName() const { return _model.Name(); }
-    Common::Enums::FoodType GetFoodType() const { return _model.FoodType(); }
+    FoodType GetFoodType() const { return _model.FoodType(); }
     float GetPrice() const { return _model.CurrentPrice(); }
     int GetRequiredLevel() const { return _model.RequiredLevel(); }
     const std::string& GetOpenIngredient() const { return _model.OpenIngredient(); }

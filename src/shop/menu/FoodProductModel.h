@@ -40,10 +40,10 @@ public:
     }
 
     int Id() const { return Data.id; }
-    auto FoodType() const { return static_cast<Common::Enums::FoodType>(Data.id); }
+    auto FoodType() const { return static_cast<::FoodType>(Data.id); }
     const std::string& Name() const { return Data.name; }
     const std::string& Desc() const { return Data.desc; }
-    auto FoodCategoryType() const { return static_cast<Common::Enums::FoodCategoryType>(Data.foodCategoryType); }
+    auto FoodCategoryType() const { return static_cast<::FoodCategoryType>(Data.foodCategoryType); }
     float BasicSellPrice() const { return Data.basicSellPrice; }
     float AddSellPrice() const { return Data.addSellPrice; }
     int MaxLevel() const { return Data.maxLevel; }
@@ -54,7 +54,7 @@ public:
     int RequiredLevel() const { return Data.requiredLevel; }
     float PurchasePrice() const { return Data.purchasePrice; }
     /// Of the purchase as well as the upgrades.
-    auto CurrencyType() const { return static_cast<Common::Enums::CurrencyType>(Data.upgradeCurrencyType); }
+    auto CurrencyType() const { return static_cast<::CurrencyType>(Data.upgradeCurrencyType); }
 
 private:
     FoodProduct* _product;

@@ -15,8 +15,8 @@ public:
     void Open();
     void Close();
     void OnChangeToggle(EPosMenuType type);
-    float GetFoodPrice(Common::Enums::FoodType type) const { return _model ? _model->GetFoodPrice(type) : 0; }
-    void OpenIndividual(Common::Enums::FoodType type);
+    float GetFoodPrice(FoodType type) const { return _model ? _model->GetFoodPrice(type) : 0; }
+    void OpenIndividual(FoodType type);
 
 private:
     std::optional<PosModel> _model;

@@ -16,9 +16,9 @@ public:
 
     void Load();
     /// Whether or not the recipe is bought.
-    float GetFoodPrice(Common::Enums::FoodType type) const;
+    float GetFoodPrice(FoodType type) const;
     /// Closes any other food's window.
-    void OpenIndividual(Common::Enums::FoodType type);
+    void OpenIndividual(FoodType type);
 
     void OnPurchase(FoodProduct* food);
     void OnUpgrade(FoodProduct* food);

@@ -24,7 +24,7 @@ struct IngredientProductModel {
     int RequiredRecipeID() const { return Data.requiredRecipeID; }
     int PieceCount() const { return Data.pieceCount; }
     int StorageFurnitureId() const { return Data.storageFurnitureId; }
-    auto CurrencyType() const { return static_cast<Common::Enums::CurrencyType>(Data.currencyType); }
+    auto CurrencyType() const { return static_cast<::CurrencyType>(Data.currencyType); }
 };
 
 /// Answers the buttons of an ingredient's card.

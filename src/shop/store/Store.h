@@ -17,7 +17,7 @@ public:
     void Close();
     void OnChangeToggle(EStoreMenuType type);
     void OnRecipePurchase(FoodProduct* food) { _model->ActiveProduct(*food); }
-    int GetIngredientCountInBox(Common::Enums::IngredientType type) const;
+    int GetIngredientCountInBox(IngredientType type) const;
 
 private:
     std::optional<StoreModel> _model;

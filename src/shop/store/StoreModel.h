@@ -16,7 +16,7 @@ public:
 
     /// Puts the ingredients that this recipe opens on sale, for good.
     void ActiveProduct(const FoodProduct& food);
-    int GetIngredientCountInBox(Common::Enums::IngredientType type) const;
+    int GetIngredientCountInBox(IngredientType type) const;
 
 private:
     using Products = OrderedMap<std::string, std::unique_ptr<IngredientProduct>>;

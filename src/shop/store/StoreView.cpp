@@ -1,8 +1,6 @@
 #include "shop/store/StoreView.h"
 
 #include "engine/assets/Fields.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/UiGroup.h"
 
 namespace Game::Computer {
 
@@ -13,19 +11,10 @@ void StoreView::Open(EStoreMenuType type) {
 
 void StoreView::Describe(Fields& fields) {
     TabView::Describe(fields);
-
-    ViewComponent& mainList = _viewComponents[EStoreMenuType::Main];
-    fields("_mainGroup", mainList.Group);
-    fields("_mainIngredientParent", mainList.RectTransform);
-    fields("_mainImage", mainList.Image);
-    fields("_mainToggle", mainList.Toggle);
-
-    ViewComponent& sub = _viewComponents[EStoreMenuType::Sub];
-    fields("_subGroup", sub.Group);
-    fields("_subIngredientParent", sub.RectTransform);
-    fields("_subImage", sub.Image);
-    fields("_subToggle", sub.Toggle);
-
+    _viewComponents[EStoreMenuType::Main].DescribeAs(fields, "_mainGroup", "_mainIngredientParent", "_mainImage",
+                                                     "_mainToggle");
+    _viewComponents[EStoreMenuType::Sub].DescribeAs(fields, "_subGroup", "_subIngredientParent", "_subImage",
+                                                    "_subToggle");
     fields.Operation("OnValueChanged", this, &StoreView::OnValueChanged);
 }
 

@@ -27,6 +27,8 @@ using namespace Game::Computer;
 namespace Playtest {
 namespace {
 
+constexpr float READING_DISTANCE = 2.4f;
+
 template <class Record, class Id>
 const Record& RecordOf(Id id) {
     const Record* record = Statics::DataBase::Get<Record>(static_cast<int>(id));
@@ -154,6 +156,7 @@ SceneObject& OpenPriceWindow(Pilot& pilot, FoodType food) {
     if (!front) throw Stuck(fmt::format("{} is not on the menu board", EnumName(food)));
     // The kitchen's side of the board is the nearer one for a player at work.
     SceneObject& back = Below(front->Object(), "../../Back/" + front->Object()->Name());
+    WalkTo(pilot, (back.Position() - back.Forward() * READING_DISTANCE) * Vec3(1, 0, 1), back.Position());
     Reach(pilot, back);
     pilot.Tap(back);
     pilot.WaitUntil([&window] { return window.IsActive(); }, 1, "the price window to open");

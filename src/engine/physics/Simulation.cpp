@@ -106,6 +106,9 @@ Simulation::Simulation(const PhysicsSettings& settings) : _settings(settings), _
     world.getPairCache()->setOverlapFilterCallback(&_bullet->filter);
     // Things that start inside each other are eased apart and not shot apart.
     world.getSolverInfo().m_splitImpulsePenetrationThreshold = 0;
+    // A tall delivery needs this many, or it sways until it falls. Anything simpler is solved after a few.
+    world.getSolverInfo().m_numIterations = 200;
+    world.getSolverInfo().m_leastSquaresResidualThreshold = 1e-8f;
 }
 
 Simulation::~Simulation() = default;

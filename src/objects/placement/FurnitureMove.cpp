@@ -62,8 +62,21 @@ void FurnitureMove::SetMovingInfo(bool isMoving) {
     } else if (snappedTo) {
         snappedTo->SetFurniture(_furniture);
         AreaManager::Instance()->DisableTypeEffects(_furniture->Type());
+        StepPlayerAside();
     }
     Player::Current()->PlayerInteract()->GrabObject(_furniture, isMoving);
+}
+
+/// A piece that comes down on the player could wedge him against the wall, so he ends up in front of it.
+void FurnitureMove::StepPlayerAside() {
+    Player* player = Player::Current();
+    const Vec3 reach = _areaCollider->Size() / 2.0f + player->Collider()->Radius();
+    Vec3 offset = Object()->InverseTransformPoint(player->Object()->Position()) - _areaCollider->Center();
+    // Physics eases him out of a mere graze.
+    constexpr float GRAZE = 0.1f;
+    if (std::abs(offset.x) > reach.x - GRAZE || std::abs(offset.z) > reach.z - GRAZE) return;
+    offset.z = -reach.z;
+    player->Object()->SetPosition(Object()->TransformPoint(offset + _areaCollider->Center()));
 }
 
 void FurnitureMove::PutAway() {

@@ -44,6 +44,7 @@ private:
     void SetMoving(bool isMoving);
     bool CastFromAnchor();
     void StandOn(Vec3 point);
+    void StepPlayerAside();
 
     std::vector<Ref<Engine::Collider>> _colliders;
     Ref<Engine::BoxCollider> _areaCollider;

@@ -1,3 +1,5 @@
+#include <set>
+
 #include "ServiceTest.h"
 #include "service/day/SummaryManager.h"
 #include "service/day/TimeFlowManager.h"
@@ -40,6 +42,28 @@ TEST_F(DayTest, TheDayRunsToClosingTimeAndTheNextWaitsForTheSign) {
     Restart();
     EXPECT_TRUE(pilot->Shows("Day 02"));
     EXPECT_NEAR(Clock(), closedAt + 12, 1.1);
+}
+
+TEST_F(DayTest, CustomersComeAtTheLevelsPaceUntilClosingTime) {
+    const auto spawnsIn = [&](float seconds) {
+        std::set<int> seen;
+        pilot->afterFrame = [&](double) {
+            for (const Customer* customer : CustomerManager::Instance()->Customers())
+                seen.insert(customer->SpawnNumber);
+        };
+        pilot->Wait(seconds);
+        pilot->afterFrame = nullptr;
+        return seen.size();
+    };
+    // The level, and how many appear in 100 seconds: a row of the table holds for the levels below its own.
+    for (const auto& [level, expected] : {std::pair{3, 5u}, {4, 6u}, {500, 8u}}) {
+        Start(StoredGame().Level(level));
+        EXPECT_EQ(spawnsIn(99), expected) << level;
+    }
+    Start(StoredGame().Day(0, StoredRush::ClosingTime));
+    EXPECT_EQ(spawnsIn(60), 0u);
+    ConfirmSummary(*pilot);
+    EXPECT_EQ(spawnsIn(1), 1u) << "they come before the sign is open";
 }
 
 TEST_F(DayTest, TaxIsChargedFromTheThirdDayAndOnlyOnce) {

@@ -6,6 +6,7 @@
 #include "core/save/PlayerSaveableData.h"
 #include "core/save/SavedType.h"
 #include "core/store/StoreManager.h"
+#include "engine/assets/Fields.h"
 #include "engine/storage/Settings.h"
 #include "objects/boxes/FurnitureBox.h"
 #include "objects/boxes/IngredientBox.h"
@@ -46,6 +47,10 @@ void Retire(SaveCategories category, Type type, const SavedType& saved, Interact
 }
 
 } // namespace
+
+void SaveManager::Describe(Fields& fields) {
+    fields("_saveableStorage", _saveableStorage);
+}
 
 void SaveManager::LoadPlayerData() {
     PlayerSaveableData* record = PlayerRecord();

@@ -2,6 +2,7 @@
 
 #include "core/common/Enums.h"
 #include "core/game/Singleton.h"
+#include "core/save/SaveableStorage.h"
 
 class Furniture;
 class FurnitureBox;
@@ -28,4 +29,10 @@ public:
     void DeleteObejct(SaveCategories category, InteractableObject* object);
     /// All furniture, or all furniture boxes.
     void DeleteCategory(SaveCategories category);
+
+    void Describe(Fields& fields) override;
+
+private:
+    const SaveableStorage* _saveableStorage = nullptr;
+    SaveableStorage::Table _templates;
 };

@@ -75,6 +75,7 @@ void LoadFurnitureBoxes(BoxType type) {
 } // namespace
 
 void SaveManager::LoadAllData() {
+    if (_saveableStorage) _templates = _saveableStorage->templates;
     LoadPlayerData();
 
     // Furniture first: a box may belong in a fridge.

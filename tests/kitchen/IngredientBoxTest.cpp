@@ -15,6 +15,7 @@
 #include "player/hands/PlayerHandContainer.h"
 #include "player/hands/PlayerInteract.h"
 #include "playtest/skills/Furnishing.h"
+#include "playtest/skills/Thumbs.h"
 
 using namespace Playtest;
 using namespace testing;
@@ -141,6 +142,8 @@ TEST_F(IngredientBoxTest, BoxesGoIntoTheirOwnFridgeAndComeOutLastFirst) {
         Restart();
         EXPECT_THAT(The<BoxFridge>().Boxes(), ElementsAre(&Box(1), nullptr, nullptr, nullptr));
         EXPECT_EQ(PiecesInBoxes(right), 10);
+        pilot->Wait(2);
+        TakeBox(*pilot, Box(0));
     }
 }
 
@@ -163,6 +166,21 @@ TEST_F(IngredientBoxTest, LoadedBoxesBelongToTheirFridgeAndOneWithoutASlotStaysO
     pilot->Wait(1);
     EXPECT_THAT(Box(0).Object()->Position(), IsNear(fridge.TransformPoint(onShelf), 0.001f));
     EXPECT_FALSE(Box(0).Collider()->Enabled());
+}
+
+TEST_F(IngredientBoxTest, ABoxHeldThroughAWallComesBackInsideTheRoom) {
+    Start(StoredGame().IngredientBox(Onion, 5, OnTheFloor));
+    TakeBox(*pilot, Box());
+    WalkTo(*pilot, {15, 0, 21.5f}, Vec3(15, 1.6f, 30));
+    Thumbs thumbs(*pilot);
+    for (int frame = 0; frame < 60; ++frame) thumbs.Step({0, 0, 1}, {15, 1.6f, 30});
+    thumbs.Lift();
+    OpenBox(*pilot);
+
+    Restart();
+    pilot->Wait(2);
+    EXPECT_LT(Box().Object()->Position().z, 22.4f);
+    TakeBox(*pilot, Box());
 }
 
 TEST_F(IngredientBoxTest, AFridgeOfLooseIngredientsServesTheHands) {

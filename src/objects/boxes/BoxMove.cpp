@@ -80,13 +80,28 @@ void BoxMove::LeaveHand() {
 void BoxMove::ThrowBox() {
     Player* player = Player::Current();
     LeaveHand();
-    // It drops upright, however the player's view is tilted.
-    Object()->SetEulerAngles({0, player->FpsBodyAnchor()->EulerAngles().y, 0});
-    PullClearOfObstacles();
+    TakeDroppingPose();
 
     EnableColliding(true);
     _rigidbody->AddVelocity(player->FpsBodyAnchor()->Forward() * _throwingPower);
     player->PlayerInteract()->GrabObject(_box, false);
+}
+
+std::pair<Vec3, Vec3> BoxMove::RestingPose() {
+    SceneObject& box = *Object();
+    if (box.Parent() != Player::Current()->HandAnchor()) return {box.Position(), box.EulerAngles()};
+    const Vec3 heldPosition = box.LocalPosition();
+    const Quat heldRotation = box.LocalRotation();
+    TakeDroppingPose();
+    const std::pair pose(box.Position(), box.EulerAngles());
+    box.SetLocalPose(heldPosition, heldRotation);
+    return pose;
+}
+
+void BoxMove::TakeDroppingPose() {
+    // It drops upright, however the player's view is tilted.
+    Object()->SetEulerAngles({0, Player::Current()->FpsBodyAnchor()->EulerAngles().y, 0});
+    PullClearOfObstacles();
 }
 
 /// A held box reaches through whatever the player stands at. Let go there, it would be lost behind the wall.

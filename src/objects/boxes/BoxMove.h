@@ -20,6 +20,8 @@ public:
     void MoveToHand();
     void ThrowBox();
     void MoveBezier(Vec3 targetPoint);
+    /// The world position and Euler angles to save. For a box in the hand, those at which it would be let go.
+    std::pair<Vec3, Vec3> RestingPose();
 
 protected:
     void OnCreate() override;
@@ -29,6 +31,7 @@ protected:
 private:
     Routine Slide(Vec3 position, Quat rotation);
     void LeaveHand();
+    void TakeDroppingPose();
     void PullClearOfObstacles();
     bool IsObstructed(Vec3 eye) const;
 

@@ -5,6 +5,7 @@
 #include "core/store/StoreManager.h"
 #include "core/ui/UIManager.h"
 #include "engine/physics/Collider.h"
+#include "objects/boxes/BoxMove.h"
 #include "objects/boxes/FurnitureBoxInteract.h"
 #include "player/guide/NavArrowManager.h"
 
@@ -44,7 +45,8 @@ void FurnitureBox::Load(const FurnitureBoxData& data) {
 }
 
 const FurnitureBoxData& FurnitureBox::Data() {
-    _data.SetData(Object()->Position(), Object()->EulerAngles(), IsOpen(), IsEmpty(), _furnitureType);
+    const auto [position, angles] = BoxMove()->RestingPose();
+    _data.SetData(position, angles, IsOpen(), IsEmpty(), _furnitureType);
     return _data;
 }
 

@@ -8,6 +8,7 @@
 #include "engine/assets/Fields.h"
 #include "kitchen/ingredients/Ingredient.h"
 #include "kitchen/ingredients/IngredientContainer.h"
+#include "objects/boxes/BoxMove.h"
 #include "objects/fridges/BoxFridge.h"
 #include "player/guide/NavArrowManager.h"
 
@@ -89,8 +90,8 @@ int IngredientBox::PieceCount() const {
 }
 
 const IngredientBoxData& IngredientBox::Data() {
-    _data.SetData(Object()->Position(), Object()->EulerAngles(), IsOpen(), IsEmpty(), _ingredientType, PieceCount(),
-                  ParentID, IndexFromParent);
+    const auto [position, angles] = BoxMove()->RestingPose();
+    _data.SetData(position, angles, IsOpen(), IsEmpty(), _ingredientType, PieceCount(), ParentID, IndexFromParent);
     return _data;
 }
 

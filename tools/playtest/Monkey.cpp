@@ -1,5 +1,6 @@
 #include "playtest/Monkey.h"
 
+#include "core/ui/Events.h"
 #include "engine/app/Platform.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
@@ -8,6 +9,8 @@
 #include "engine/ui/UiSurvey.h"
 #include "objects/boxes/Box.h"
 #include "objects/furniture/Furniture.h"
+#include "player/Player.h"
+#include "player/PlayerData.h"
 #include "playtest/skills/Walking.h"
 
 using namespace Engine;
@@ -16,7 +19,15 @@ namespace Playtest {
 namespace {
 
 constexpr float NearRange = 3;
-constexpr float MeanTimeBetweenWanders = 7;
+constexpr float MeanTimeBetweenWanders = 5;
+/// Picked as often as the others, the controls that are always there would keep the monkey in the windows all day.
+constexpr float ChanceOfStandingControl = 0.06f;
+constexpr float ChanceOfLongPress = 0.15f;
+
+bool IsAlwaysThere(const UiSurvey::Item& control) {
+    const std::string& name = control.object->Name();
+    return name == "SettingButton" || name == "ComputerButton" || name == "JumpButton" || name == "MoveJoyStick";
+}
 
 } // namespace
 
@@ -53,7 +64,9 @@ Monkey::Gesture Monkey::NextGesture(int finger) {
     gesture.downTime = _chance.Range(0.0f, 0.12f);
 
     float manner = _chance.Value();
-    if (manner < 0.04f) {
+    if (std::exchange(_holdsNext, false)) {
+        gesture.downTime = Player::Current()->PlayerData()->FurniturePickupTime() + _chance.Range(-0.1f, 0.5f);
+    } else if (manner < 0.04f) {
         gesture.downTime = _chance.Range(0.5f, 3.0f);
     } else if (manner < 0.2f) {
         gesture.to =
@@ -88,8 +101,11 @@ Vec2 Monkey::AnyPoint() {
 
 Vec2 Monkey::PointOnAControl() {
     auto controls = UiSurvey::Controls();
-    if (controls.empty()) return AnyPoint();
-    const Rect& rect = OneOf(controls).rect;
+    if (_chance.Value() > ChanceOfStandingControl) std::erase_if(controls, IsAlwaysThere);
+    if (controls.empty()) return PointOnSomethingNear();
+    const UiSurvey::Item& control = OneOf(controls);
+    if (control.object->Get<ButtonEvents>() && _chance.Value() < ChanceOfLongPress) _holdsNext = true;
+    const Rect& rect = control.rect;
     return rect.min + rect.size * Vec2{_chance.Range(0.15f, 0.85f), _chance.Range(0.15f, 0.85f)};
 }
 

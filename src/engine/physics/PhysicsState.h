@@ -74,6 +74,8 @@ struct BodyState {
     Pose current;
     /// What was last given to the object; any other pose there is the game's doing.
     Pose shown;
+    /// Where it has been, more or less, since it last stirred.
+    Pose rest;
     bool isInMotion = false;
 };
 

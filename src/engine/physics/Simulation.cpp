@@ -14,8 +14,12 @@ constexpr float LookAhead = 0.12f;
 constexpr float TouchDistance = 0.005f;
 /// Small, thin things would spin wildly with their true inertia at this step length.
 constexpr float InertiaFactor = 3;
-constexpr float SleepSpeed = 0.06f;
-constexpr float SleepSpin = 0.6f;
+/// A body stays awake only while it both has some speed and gets somewhere. Either test alone would keep a heap awake
+/// for good: there is always something in it that trembles, and something that is being eased out of its neighbour.
+constexpr float RestSpeed = 0.06f;
+constexpr float RestSpin = 0.8f; ///< Radians a second.
+constexpr float RestDistance = 0.015f;
+constexpr float RestDegrees = 8;
 
 bool IsUpright(const btCollisionObject* object) {
     const btRigidBody* body = btRigidBody::upcast(object);
@@ -31,6 +35,25 @@ public:
         if (IsUpright(a) || IsUpright(b)) manifold->setContactBreakingThreshold(LookAhead);
         return manifold;
     }
+};
+
+/// Gives each group of touching bodies the same work at most. A tall stack has few contacts and needs many passes or it
+/// sways until it falls; a heap has many contacts and does with few.
+class Solver : public btSequentialImpulseConstraintSolver {
+public:
+    btScalar solveGroup(btCollisionObject** bodies, int bodyCount, btPersistentManifold** manifolds, int manifoldCount,
+                        btTypedConstraint** constraints, int constraintCount, const btContactSolverInfo& info,
+                        btIDebugDraw* drawer, btDispatcher* dispatcher) override {
+        btContactSolverInfo fitted = info;
+        fitted.m_numIterations = std::clamp(SolverWork / std::max(manifoldCount, 1), FewestPasses, MostPasses);
+        return btSequentialImpulseConstraintSolver::solveGroup(bodies, bodyCount, manifolds, manifoldCount, constraints,
+                                                               constraintCount, fitted, drawer, dispatcher);
+    }
+
+private:
+    static constexpr int SolverWork = 1500;
+    static constexpr int FewestPasses = 10;
+    static constexpr int MostPasses = 200;
 };
 
 /// Keeps pairs of obstacles out of the lists that every step walks.
@@ -57,6 +80,15 @@ void Show(BodyState& state, Vec3 position, Quat rotation) {
     object.SetPosition(position);
     if (!state.body.Settings().isRotationFrozen) object.SetRotation(rotation);
     state.shown = {object.Position(), object.Rotation()};
+}
+
+void KeepAwakeIfAstir(BodyState& state) {
+    if (glm::distance(state.current.position, state.rest.position) < RestDistance &&
+        AngleBetween(state.current.rotation, state.rest.rotation) < RestDegrees)
+        return;
+    state.rest = state.current;
+    btRigidBody& body = *state.simulated;
+    if (body.getLinearVelocity().length() > RestSpeed || body.getAngularVelocity().length() > RestSpin) body.activate();
 }
 
 /// A single part stays convex: Bullet sweeps only convex shapes against tunnelling.
@@ -95,7 +127,7 @@ struct Simulation::Bullet {
     Dispatcher dispatcher{&configuration};
     PairFilter filter;
     btDbvtBroadphase broadphase;
-    btSequentialImpulseConstraintSolver solver;
+    Solver solver;
     btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &configuration};
 };
 
@@ -105,10 +137,16 @@ Simulation::Simulation(const PhysicsSettings& settings) : _settings(settings), _
     world.setForceUpdateAllAabbs(false);
     world.getPairCache()->setOverlapFilterCallback(&_bullet->filter);
     // Things that start inside each other are eased apart and not shot apart.
-    world.getSolverInfo().m_splitImpulsePenetrationThreshold = 0;
-    // A tall delivery needs this many, or it sways until it falls. Anything simpler is solved after a few.
-    world.getSolverInfo().m_numIterations = 200;
-    world.getSolverInfo().m_leastSquaresResidualThreshold = 1e-8f;
+    btContactSolverInfo& solving = world.getSolverInfo();
+    solving.m_splitImpulsePenetrationThreshold = 0;
+    solving.m_splitImpulseTurnErp = 1;
+    // These keep a tall stack from swaying.
+    solving.m_linearSlop = 0.002f;
+    solving.m_warmstartingFactor = 1;
+    solving.m_solverMode |= SOLVER_USE_2_FRICTION_DIRECTIONS;
+    // Each group by itself, and no longer than it takes.
+    solving.m_minimumSolverBatchSize = 1;
+    solving.m_leastSquaresResidualThreshold = 1e-8f;
 }
 
 Simulation::~Simulation() = default;
@@ -199,8 +237,7 @@ void Simulation::BuildBody(BodyState& state) {
     info.m_restitution = tuning.bounce;
     info.m_linearDamping = tuning.damping;
     info.m_angularDamping = tuning.angularDamping;
-    info.m_linearSleepingThreshold = SleepSpeed;
-    info.m_angularSleepingThreshold = SleepSpin;
+    info.m_linearSleepingThreshold = info.m_angularSleepingThreshold = BT_LARGE_FLOAT;
     state.simulated = std::make_unique<btRigidBody>(info);
 
     btRigidBody& body = *state.simulated;
@@ -240,6 +277,7 @@ bool Simulation::Step(float seconds) {
                                  ToBullet(state->massCenter.position, state->massCenter.rotation).inverse();
         state->previous = std::exchange(state->current, {FromBullet(pose.getOrigin()), FromBullet(pose.getRotation())});
         Show(*state, state->current.position, state->current.rotation);
+        KeepAwakeIfAstir(*state);
     }
     return isAnyAwake;
 }

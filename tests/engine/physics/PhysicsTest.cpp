@@ -1,6 +1,7 @@
 #include "engine/physics/Physics.h"
 
 #include "engine/assets/ComponentTypes.h"
+#include "engine/math/Random.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/RigidBody.h"
 #include "support/EngineTest.h"
@@ -117,6 +118,20 @@ TEST_F(PhysicsTest, AStackSleepsAndFallsWhenItsSupportIsTaken) {
     lower->Get<Collider>()->SetEnabled(false);
     Wait(1);
     EXPECT_NEAR(upper->Position().y, 0.2f, 0.01f);
+}
+
+TEST_F(PhysicsTest, ATallStackStandsAndAHeapOfSmallThingsFallsAsleep) {
+    SceneObject* top = nullptr;
+    for (int i = 0; i < 6; ++i) top = Crate({5, 0.15f + 0.3f * i, 0}, "[0.5, 0.28, 0.36]", R"({"mass": 3})");
+    RandomStream chance;
+    for (int i = 0; i < 36; ++i) {
+        const Vec3 scatter = chance.InsideUnitSphere() * 0.08f;
+        Crate(scatter + Vec3(0, 0.12f, 0), "[0.1, 0.018, 0.085]", R"({"mass": 0.05})")
+            ->SetEulerAngles(scatter * 300.0f);
+    }
+    Wait(8);
+    EXPECT_THAT(top->Position(), IsNear(Vec3(5, 1.54f, 0), 0.04f));
+    EXPECT_TRUE(std::ranges::all_of(Scene::FindAll<RigidBody>(), &RigidBody::IsSleeping));
 }
 
 TEST_F(PhysicsTest, ThinThingsAndCompoundsLandOnTheFloor) {

@@ -3,15 +3,12 @@
 #include <btBulletDynamicsCommon.h>
 
 #include "engine/physics/BulletTypes.h"
+#include "engine/physics/ContactSolving.h"
 #include "engine/physics/PhysicsSettings.h"
 
 namespace Engine {
 namespace {
 
-/// An upright body's contacts are found this far ahead, which is more than a walker covers in a step. He then stops at
-/// a wall, where he would otherwise sink in and be pushed back.
-constexpr float LookAhead = 0.12f;
-constexpr float TouchDistance = 0.005f;
 /// Small, thin things would spin wildly with their true inertia at this step length.
 constexpr float InertiaFactor = 3;
 /// A body stays awake only while it both has some speed and gets somewhere. Either test alone would keep a heap awake
@@ -20,41 +17,6 @@ constexpr float RestSpeed = 0.06f;
 constexpr float RestSpin = 0.8f; ///< Radians a second.
 constexpr float RestDistance = 0.015f;
 constexpr float RestDegrees = 8;
-
-bool IsUpright(const btCollisionObject* object) {
-    const btRigidBody* body = btRigidBody::upcast(object);
-    return body && body->getAngularFactor().isZero();
-}
-
-class Dispatcher : public btCollisionDispatcher {
-public:
-    using btCollisionDispatcher::btCollisionDispatcher;
-
-    btPersistentManifold* getNewManifold(const btCollisionObject* a, const btCollisionObject* b) override {
-        btPersistentManifold* manifold = btCollisionDispatcher::getNewManifold(a, b);
-        if (IsUpright(a) || IsUpright(b)) manifold->setContactBreakingThreshold(LookAhead);
-        return manifold;
-    }
-};
-
-/// Gives each group of touching bodies the same work at most. A tall stack has few contacts and needs many passes or it
-/// sways until it falls; a heap has many contacts and does with few.
-class Solver : public btSequentialImpulseConstraintSolver {
-public:
-    btScalar solveGroup(btCollisionObject** bodies, int bodyCount, btPersistentManifold** manifolds, int manifoldCount,
-                        btTypedConstraint** constraints, int constraintCount, const btContactSolverInfo& info,
-                        btIDebugDraw* drawer, btDispatcher* dispatcher) override {
-        btContactSolverInfo fitted = info;
-        fitted.m_numIterations = std::clamp(SolverWork / std::max(manifoldCount, 1), FewestPasses, MostPasses);
-        return btSequentialImpulseConstraintSolver::solveGroup(bodies, bodyCount, manifolds, manifoldCount, constraints,
-                                                               constraintCount, fitted, drawer, dispatcher);
-    }
-
-private:
-    static constexpr int SolverWork = 1500;
-    static constexpr int FewestPasses = 10;
-    static constexpr int MostPasses = 200;
-};
 
 /// Keeps pairs of obstacles out of the lists that every step walks.
 struct PairFilter : btOverlapFilterCallback {
@@ -124,10 +86,10 @@ struct Simulation::Bullet {
     }
 
     btDefaultCollisionConfiguration configuration{SmallPools()};
-    Dispatcher dispatcher{&configuration};
+    ContactFinder dispatcher{&configuration};
     PairFilter filter;
     btDbvtBroadphase broadphase;
-    Solver solver;
+    ContactSolver solver;
     btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &configuration};
 };
 

@@ -166,7 +166,7 @@ TEST_F(PhysicsTest, AWalkerMovesEvenlyAtEveryFrameAndSlidesAlongAWallOfPieces) {
     for (int frame = 0; frame < 160; ++frame) {
         const float before = walker.Position().x;
         Step();
-        ASSERT_NEAR(walker.Position().x - before, 3 * FrameTime, 0.01f) << "frame " << frame;
+        ASSERT_NEAR(walker.Position().x - before, 3 * FrameTime, 0.002f) << "frame " << frame;
         ASSERT_LT(walker.Position().z, 2.71f) << "frame " << frame;
         ASSERT_NEAR(walker.Position().y, 0, 0.01f) << "frame " << frame;
     }

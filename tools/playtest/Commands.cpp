@@ -11,6 +11,7 @@
 #include "playtest/Finding.h"
 #include "playtest/Reports.h"
 #include "playtest/bot/Bot.h"
+#include "playtest/bot/Guided.h"
 #include "playtest/skills/Walking.h"
 
 using namespace Engine;
@@ -116,6 +117,10 @@ Json Commands::Play(std::string_view what) {
     if (goal == "days" && ParseInt(amount) >= 0) return DaysReport(bot.PlayDays(*ParseInt(amount)));
     if (goal == "for")
         bot.PlayFor(Seconds(amount));
+    else if (what == "tutorial")
+        PlayTutorial(_pilot);
+    else if (what == "quests")
+        PlayQuests(_pilot);
     else
         throw Error("usage: play tutorial | quests | days N | for S");
     return Json::object();

@@ -19,6 +19,7 @@
 #include "service/orders/OrderManager.h"
 #include "service/orders/OrderManagerController.h"
 #include "shop/computer/ComputerManager.h"
+#include "tutorial/TutorialManager.h"
 
 namespace {
 
@@ -49,6 +50,7 @@ void GameManager::OnCreate() {
     Util::SimpleTM::SimpleToastMessage::Init();
 
     Load();
+    TutorialManager::Instance()->Load();
     CustomerManager::Instance()->Init();
 
     Engine::Services::StartSocial();

@@ -8,6 +8,7 @@
 #include "engine/ui/Joystick.h"
 #include "player/camera/FPSCameraController.h"
 #include "service/checkout/Calculator.h"
+#include "tutorial/view/TutorialUI.h"
 
 void InGameUI::Describe(Fields& fields) {
     fields("JumpButton", _jumpButton);
@@ -33,6 +34,7 @@ void InGameUI::Describe(Fields& fields) {
     fields("FPSCameraController", _fPSCameraController);
     fields("MovingProgressUI", _movingProgressUI);
     fields("LoadingUI", _loadingUI);
+    fields("TutorialUI", _tutorialUI);
     fields("LeftUpUI", _leftUpUI);
     fields("Calculator", _calculator);
 }

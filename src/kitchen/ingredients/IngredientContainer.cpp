@@ -3,6 +3,7 @@
 #include "core/common/Collections.h"
 #include "engine/assets/Fields.h"
 #include "kitchen/ingredients/Ingredient.h"
+#include "tutorial/TutorialManager.h"
 
 namespace {
 
@@ -107,6 +108,8 @@ bool IngredientContainer::SetIngredientAtEmptyPosition(Ingredient* ingredient) {
     ingredient->Object()->SetParent(GetAnchor(index));
     ingredient->Object()->SetLocalPose({}, {});
     _ingredients[index] = ingredient;
+    // Only the starter pack brings new ingredients this way; all others come back to where they are still counted.
+    if (TutorialManager::Instance()->GetCurrentIndex() == -1) ++_ingredientCount;
     return true;
 }
 

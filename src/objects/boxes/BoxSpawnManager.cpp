@@ -7,6 +7,7 @@
 #include "objects/boxes/FurnitureBox.h"
 #include "objects/boxes/IngredientBox.h"
 #include "shop/computer/ComputerManager.h"
+#include "tutorial/TutorialManager.h"
 
 namespace {
 
@@ -40,8 +41,10 @@ void BoxSpawnManager::SpawnOneIngredientBox(IngredientType ingredientType, Vec3 
 }
 
 void BoxSpawnManager::SpawnIngredientBox(IngredientType ingredientType, int amount) {
+    const TutorialManager& tutorial = *TutorialManager::Instance();
     for (int i = 0; i < amount; ++i) {
-        SpawnOneIngredientBox(ingredientType, _spawningSpot->Position(), false);
+        SpawnOneIngredientBox(ingredientType, _spawningSpot->Position(),
+                              tutorial.IsProcessingTutorial() && tutorial.MakeNavArrowForBox());
         CountArrival(InteractionCategory::Ingredient, ingredientType);
     }
 }

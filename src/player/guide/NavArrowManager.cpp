@@ -76,7 +76,7 @@ ArrowPair NavArrowManager::AddTarget(SceneObject* target) {
     indicator->Object()->SetActive(false);
     auto* arrow = ObjectPoolManager::Instance()->Get<SceneObject>(MODEL_ARROW);
     Stand(arrow, target, GetArrowPosition(target), 1);
-    _targetObjects.push_back({target, indicator, arrow});
+    _targetObjects.push_back({target, indicator, arrow, arrow->Position() - target->Position()});
     return {indicator->Object(), arrow};
 }
 
@@ -87,6 +87,7 @@ ArrowPair NavArrowManager::AddTarget(InteractableObject* target) {
         const Vec3 size = target->ObjectScale();
         Stand(pair.Arrow, target->Object(), target->Object()->Position() + Axis::Up * target->ObjectHeight(),
               std::max(std::min({size.x, size.y, size.z}), MIN_ARROW_SCALE));
+        _targetObjects.back().lift = Axis::Up * target->ObjectHeight();
     }
     return pair;
 }
@@ -148,6 +149,8 @@ void NavArrowManager::LateUpdateHandler() {
 }
 
 void NavArrowManager::UpdateTarget(const Target& target) const {
+    // It stays upright over a box that tumbles or a hand that turns.
+    if (target.arrow) target.arrow->SetPose(target.object->Position() + target.lift, Quat());
     const bool isVisible = IsArrowVisible(target);
     if (target.arrow) target.arrow->SetActive(isVisible);
     target.indicator->Object()->SetActive(!isVisible && _enableArrowUI);

@@ -42,6 +42,8 @@ private:
         Ref<SceneObject> object;
         Ref<Engine::UiRect> indicator;
         Ref<SceneObject> arrow;
+        /// From the object to its arrow, in the world.
+        Vec3 lift;
     };
 
     Engine::UiRect* TakeIndicator();

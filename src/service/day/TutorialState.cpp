@@ -1,5 +1,7 @@
 #include "service/day/TutorialState.h"
 
+#include "tutorial/TutorialManager.h"
+
 bool IsTutorialRunning() {
-    return false;
+    return TutorialManager::Instance()->IsProcessingTutorial();
 }

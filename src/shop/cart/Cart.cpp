@@ -1,10 +1,12 @@
 #include "shop/cart/Cart.h"
 
+#include "core/data/Records.h"
 #include "core/ui/toast/SimpleToastMessage.h"
 #include "engine/base/Static.h"
 #include "shop/cart/CartModel.h"
 #include "shop/cart/CartView.h"
 #include "shop/computer/Helper.h"
+#include "tutorial/TutorialManager.h"
 
 using Util::SimpleTM::SimpleToastMessage;
 
@@ -37,6 +39,9 @@ void Cart::Init(CartView* view) {
 void Cart::Add(const std::string& productId, const Statics::Data& data, int amount) {
     State* cart = Current();
     if (!cart) return;
+    const TutorialManager& tutorial = *TutorialManager::Instance();
+    if (tutorial.IsProcessingTutorial() && !tutorial.CheckBuyableIngredient(static_cast<IngredientType>(data.id)))
+        return SimpleToastMessage::Show("Can not buy this ingredient now.");
     cart->_model.Add(productId, data, cart->_view->ProductParent(), amount);
     OnChangeAmount();
 }

@@ -72,7 +72,8 @@ SceneObject* ClickObjectTutorial::ObjectAt(Vec2 point) const {
     if (Engine::Ui::IsOverLayer(point, Engine::Layers::Index("UI"))) return nullptr;
     const Engine::Ray ray = FPSCamera::Instance()->MainCam()->ScreenPointToRay(point);
     const auto hit = Engine::Physics::Raycast(ray, Engine::Physics::Unlimited, _layerMask);
-    return hit ? hit->collider->Object() : nullptr;
+    const auto* owner = hit ? hit->collider->Object()->GetInParents<InteractableObject>() : nullptr;
+    return owner ? owner->Object() : nullptr;
 }
 
 void ClickObjectTutorial::CleanUp() {

@@ -14,7 +14,7 @@ private:
     void OnEnable() override;
     void CleanUp() override;
     InteractableObject* FindTarget() const;
-    /// The object of the collider under a screen point; null where the HUD is in the way.
+    /// The interactable whose collider lies under a screen point; null where the HUD is in the way.
     SceneObject* ObjectAt(Vec2 point) const;
     bool IsTapHeeded() const;
 

@@ -5,6 +5,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/UiGroup.h"
+#include "shop/computer/ComputerManager.h"
 
 void TutorialMessage::SetTutorialMessage(int number, const std::string& context, bool isTutorial) {
     _canvasGroup->SetAlpha(number < 0 ? 0 : 1);
@@ -12,7 +13,14 @@ void TutorialMessage::SetTutorialMessage(int number, const std::string& context,
     _context->SetText(context);
 }
 
+void TutorialMessage::LateUpdate() {
+    SceneObject* place = Game::Computer::ComputerManager::IsClickable() ? _placeOverComputer : _place;
+    if (place && place != Object()->Parent()) Object()->SetParent(place, false);
+}
+
 void TutorialMessage::Describe(Fields& fields) {
+    fields("_place", _place);
+    fields("_placeOverComputer", _placeOverComputer);
     fields.Required("_canvasGroup", _canvasGroup);
     fields.Required("_titleNumber", _titleNumber);
     fields.Required("_context", _context);

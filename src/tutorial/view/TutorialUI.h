@@ -18,6 +18,10 @@ public:
     void Describe(Fields& fields) override;
 
 private:
+    void LateUpdate() override;
+
+    /// The parents that the box hangs under: the second keeps it clear of the open computer's tabs.
+    Ref<SceneObject> _place, _placeOverComputer;
     Ref<Engine::UiGroup> _canvasGroup;
     Ref<Engine::Label> _titleNumber, _context;
 };

@@ -153,6 +153,21 @@ TEST_F(FurnitureTest, APieceThatComesDownOnThePlayerLetsHimOut) {
     }
 }
 
+TEST_F(FurnitureTest, NoBoxEndsUpInsideAStationThatIsDockedAtOrPutDown) {
+    Start(StoredGame()
+              .StarterFurniture()
+              .IngredientBox(IngredientType::Bread, 4, {13.6f, 1.7f, 21.9f})
+              .IngredientBox(IngredientType::Onion, 4, {10.4f, 0, 20.5f}));
+    const auto boxes = Scene::FindAll<Box>();
+    pilot->Wait(1);
+    Dock(*pilot, Piece(Grill));
+    pilot->Wait(1);
+    PickUpPiece(*pilot, Piece(Fridge));
+    PlaceCarriedPiece(*pilot, &Area(Fridge, 1));
+    pilot->Wait(1);
+    for (Box* box : boxes) EXPECT_NO_THROW(TakeBox(*pilot, *box));
+}
+
 TEST_F(FurnitureTest, DockingEndsAtTheSamePoseAtAnyFrameRateAndLeavingStepsBack) {
     for (int rate : {60, 7}) {
         framesPerSecond = rate;

@@ -41,6 +41,12 @@ void BoxMove::OnDisable() {
     StopAllRoutines();
 }
 
+// A contact saves the box as it first touches down, and it may slide or settle a long way after that.
+void BoxMove::FixedUpdate() {
+    const bool wasAtRest = std::exchange(_isAtRest, _rigidbody->IsSleeping());
+    if (_isAtRest && !wasAtRest) _box->Save();
+}
+
 void BoxMove::EnableColliding(bool isColliding) {
     for (Engine::Collider* collider : colliders) collider->SetEnabled(isColliding);
     _rigidbody->SetKinematic(!isColliding);

@@ -27,6 +27,7 @@ protected:
     void OnCreate() override;
     void OnEnable() override;
     void OnDisable() override;
+    void FixedUpdate() override;
 
 private:
     Routine Slide(Vec3 position, Quat rotation);
@@ -46,5 +47,6 @@ private:
     Ref<Engine::RigidBody> _rigidbody;
     std::vector<Ref<Engine::Collider>> colliders;
     RoutineHandle _moveRoutine;
+    bool _isAtRest = true;
     Ref<Box> _box;
 };

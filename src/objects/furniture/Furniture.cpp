@@ -164,6 +164,7 @@ void Furniture::SetTriggers(bool isEnable) {
 }
 
 void Furniture::EnableAllColliders(bool isEnabled) {
+    _furnitureMove->ClearBoxes();
     _furnitureMove->AreaCollider()->SetEnabled(isEnabled);
     for (Engine::Collider* collider : _furnitureMove->Colliders()) collider->SetEnabled(isEnabled);
 }

@@ -4,6 +4,9 @@
 #include "core/game/GameManager.h"
 #include "engine/assets/Fields.h"
 #include "engine/physics/Collider.h"
+#include "objects/boxes/Box.h"
+#include "objects/boxes/BoxMove.h"
+#include "objects/boxes/BoxSpawnManager.h"
 #include "objects/furniture/Furniture.h"
 #include "objects/placement/AreaManager.h"
 #include "objects/placement/FurnitureArea.h"
@@ -63,6 +66,7 @@ void FurnitureMove::SetMovingInfo(bool isMoving) {
         snappedTo->SetFurniture(_furniture);
         AreaManager::Instance()->DisableTypeEffects(_furniture->Type());
         StepPlayerAside();
+        ClearBoxes();
     }
     Player::Current()->PlayerInteract()->GrabObject(_furniture, isMoving);
 }
@@ -71,12 +75,32 @@ void FurnitureMove::SetMovingInfo(bool isMoving) {
 void FurnitureMove::StepPlayerAside() {
     Player* player = Player::Current();
     const Vec3 reach = _areaCollider->Size() / 2.0f + player->Collider()->Radius();
-    Vec3 offset = Object()->InverseTransformPoint(player->Object()->Position()) - _areaCollider->Center();
+    const Vec3 offset = Object()->InverseTransformPoint(player->Object()->Position()) - _areaCollider->Center();
     // Physics eases him out of a mere graze.
     constexpr float GRAZE = 0.1f;
     if (std::abs(offset.x) > reach.x - GRAZE || std::abs(offset.z) > reach.z - GRAZE) return;
-    offset.z = -reach.z;
-    player->Object()->SetPosition(Object()->TransformPoint(offset + _areaCollider->Center()));
+    player->Object()->SetPosition(InFrontOf(player->Object()->Position(), player->Collider()->Radius()));
+}
+
+void FurnitureMove::ClearBoxes() {
+    constexpr float GRAZE = 0.05f, HEADROOM = 2, GAP = 0.4f;
+    const Engine::Bounds piece = _areaCollider->WorldBounds();
+    const auto column = Engine::Bounds::FromCorners(piece.Min() + GRAZE, piece.Max() - GRAZE + Axis::Up * HEADROOM);
+    for (Engine::Collider* collider : Physics::Overlap(column))
+        if (Box* box = collider->Get<Box>()) {
+            box->BoxMove()->EnableColliding(false);
+            const Vec3 spot = BoxSpawnManager::Instance()->FindPlaceableSpot(InFrontOf(box->Object()->Position(), GAP));
+            box->Object()->SetPose(spot, Object()->Rotation());
+            box->BoxMove()->EnableColliding(true);
+            box->Save();
+        }
+}
+
+/// The point that lies `gap` before the working side, level with `point`.
+Vec3 FurnitureMove::InFrontOf(Vec3 point, float gap) const {
+    Vec3 local = Object()->InverseTransformPoint(point);
+    local.z = _areaCollider->Center().z - _areaCollider->Size().z / 2 - gap;
+    return Object()->TransformPoint(local);
 }
 
 void FurnitureMove::PutAway() {

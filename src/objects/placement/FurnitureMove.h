@@ -18,6 +18,9 @@ public:
     /// Ends the moving without a place to stand: the piece goes back into its box.
     void PutAway();
 
+    /// Sets the boxes that lie on the piece, or in its way, down in front of it. They would end up shut inside it.
+    void ClearBoxes();
+
     void Move() override;
     void RayMiss();
     void MoveFreely();
@@ -45,6 +48,7 @@ private:
     bool CastFromAnchor();
     void StandOn(Vec3 point);
     void StepPlayerAside();
+    Vec3 InFrontOf(Vec3 point, float gap) const;
 
     std::vector<Ref<Engine::Collider>> _colliders;
     Ref<Engine::BoxCollider> _areaCollider;

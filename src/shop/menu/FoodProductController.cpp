@@ -52,13 +52,13 @@ void FoodProductController::OnUpgrade() {
 
 void FoodProductController::OnValueChange(int level) {
     _model.ChangePrice(level);
-    _unlockViewIndividual->RefreshPurchase(_model);
+    RefreshParts();
 }
 
 void FoodProductController::OnPriceChange(bool isPlus) {
     _model.ChangePrice(isPlus);
     _unlockViewIndividual->ChangeSlideValue(_model.Level());
-    _unlockViewIndividual->RefreshPurchase(_model);
+    RefreshParts();
 }
 
 void FoodProductController::RefreshParts() {

@@ -183,6 +183,14 @@ TEST_F(IngredientBoxTest, ABoxHeldThroughAWallComesBackInsideTheRoom) {
     TakeBox(*pilot, Box());
 }
 
+TEST_F(IngredientBoxTest, NoBoxComesOutOfTheFridgeOnceADockingHasBegun) {
+    Start(WithStand({}).Furniture(FurnitureType::Fridge).IngredientBox(Patty, 5, OnTheFloor, 0, 0));
+    Reach(*pilot, *The<BoxFridge>().Object());
+    ASSERT_TRUE(pilot->CanPress(Hud().TakeButton()));
+    Stand().Enter(); // As the HUD's shop button does at the desk, under a second finger.
+    EXPECT_FALSE(pilot->CanPress(Hud().TakeButton()));
+}
+
 TEST_F(IngredientBoxTest, AFridgeOfLooseIngredientsServesTheHands) {
     Start(WithStand({}));
     Spawn(

@@ -47,7 +47,10 @@ void PlayerInteract::DisableInteract(bool disabled) {
 
 void PlayerInteract::SetInteractGeneralObjects(bool isInteract) {
     _isInteractGeneralObject = isInteract;
-    if (!isInteract) DropPreviousFocus();
+    if (isInteract) return;
+    DropPreviousFocus();
+    // The focus's buttons go now: left until the next ray, they could put a box into the docked player's hands.
+    OnDisabled();
 }
 
 void PlayerInteract::DropPreviousFocus() {

@@ -32,6 +32,20 @@ float Percent() {
     return Engine::Random::Range(0.0f, 100.0f);
 }
 
+/// Someone who walks there stops beside whoever is in his way; someone who is put there has to be given room.
+Vec3 FreeWaitingSpot(Store& store) {
+    constexpr float ElbowRoom = 0.55f;
+    constexpr int MostDraws = 30;
+    Vec3 spot = store.GetFoodWaitZonePosition();
+    const auto isInTheWay = [&](const Customer* other) {
+        return glm::distance(other->Object()->Position(), spot) < ElbowRoom;
+    };
+    for (int draw = 1; draw < MostDraws && std::ranges::any_of(CustomerManager::Instance()->Customers(), isInTheWay);
+         ++draw)
+        spot = store.GetFoodWaitZonePosition();
+    return spot;
+}
+
 } // namespace
 
 void Customer::Describe(Fields& fields) {
@@ -237,7 +251,7 @@ void Customer::SetCustomerData(const ::CustomerData& record) {
     auto* table = dynamic_cast<Table*>(store.GetFurniture(FurnitureCategoryType::Table, TableId));
     if (!table || !table->Reseat(this)) {
         TableId = ChairId = -1;
-        ChangeFoodWaitViaMove(store.GetFoodWaitZonePosition());
+        ChangeFoodWaitViaMove(FreeWaitingSpot(store));
     }
     if (_agent) _agent->Warp(TargetPosition);
 }

@@ -10,9 +10,10 @@ namespace Engine {
 namespace {
 
 constexpr float LookAhead = 0.12f;
-constexpr int SolverWork = 1500;
 constexpr int FewestPasses = 10;
-constexpr int MostPasses = 200;
+/// Passes times pairs in contact that one group may cost in a step.
+constexpr int MostWork = 1000;
+constexpr float PassesPerSquareMetre = 20;
 
 bool IsUpright(const btCollisionObject* object) {
     const btRigidBody* body = btRigidBody::upcast(object);
@@ -55,6 +56,16 @@ void PassOverSeams(const std::vector<Surface>& surfaces) {
     }
 }
 
+/// Weight travels down one body in a pass, so the need grows with the square of the group's height.
+int PassesFor(std::span<btCollisionObject*> bodies, int pairCount) {
+    if (bodies.empty()) return FewestPasses;
+    const auto heightOf = [](const btCollisionObject* body) { return body->getWorldTransform().getOrigin().y(); };
+    const auto [lowest, highest] = std::ranges::minmax(bodies, {}, heightOf);
+    const float height = heightOf(highest) - heightOf(lowest);
+    const float affordable = static_cast<float>(MostWork) / static_cast<float>(std::max(pairCount, 1));
+    return FewestPasses + static_cast<int>(std::min(PassesPerSquareMetre * height * height, affordable));
+}
+
 } // namespace
 
 btPersistentManifold* ContactFinder::getNewManifold(const btCollisionObject* a, const btCollisionObject* b) {
@@ -70,7 +81,7 @@ btScalar ContactSolver::solveGroup(btCollisionObject** bodies, int bodyCount, bt
         if (IsUpright(body)) PassOverSeams(SurfacesAround(body, std::span(manifolds, manifoldCount)));
 
     btContactSolverInfo fitted = info;
-    fitted.m_numIterations = std::clamp(SolverWork / std::max(manifoldCount, 1), FewestPasses, MostPasses);
+    fitted.m_numIterations = PassesFor(std::span(bodies, bodyCount), manifoldCount);
     return btSequentialImpulseConstraintSolver::solveGroup(bodies, bodyCount, manifolds, manifoldCount, constraints,
                                                            constraintCount, fitted, drawer, dispatcher);
 }

@@ -19,8 +19,8 @@ public:
     btPersistentManifold* getNewManifold(const btCollisionObject* a, const btCollisionObject* b) override;
 };
 
-/// Gives each group of touching bodies the same work at most: a tall stack has few contacts and needs many passes, or
-/// it sways until it falls, while a heap has many and does with few. It also lets walkers glide over seams.
+/// Spends many passes on a tall stack, which would otherwise sway until it falls, and few on anything else. It also
+/// lets walkers glide over seams.
 class ContactSolver : public btSequentialImpulseConstraintSolver {
 public:
     btScalar solveGroup(btCollisionObject** bodies, int bodyCount, btPersistentManifold** manifolds, int manifoldCount,

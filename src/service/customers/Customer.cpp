@@ -205,6 +205,7 @@ void Customer::Eat() {
     if (!food) return;
     food->Object()->SetParent(_handTransform);
     food->Object()->SetLocalPose(Vec3(), Quat());
+    if (_animator) _animator->SetTallFood(food->CategoryType() != FoodCategoryType::Burger);
 }
 
 void Customer::EndEat() {

@@ -31,6 +31,8 @@ public:
     void SetIdle();
     void SetOrderingType();
     void SetPickUpType(int type);
+    /// A cup or a box of fries is held lower than a burger.
+    void SetTallFood(bool isTall) { SetFloat("TallFood", isTall ? 1 : 0); }
 
     /// Every trigger.
     void Reset();

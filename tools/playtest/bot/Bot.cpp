@@ -6,6 +6,7 @@
 #include "engine/scene/Time.h"
 #include "playtest/bot/Buying.h"
 #include "playtest/bot/Cooking.h"
+#include "playtest/bot/Guided.h"
 #include "playtest/bot/Pantry.h"
 #include "playtest/bot/Tidying.h"
 #include "playtest/skills/Handling.h"
@@ -75,6 +76,7 @@ void Bot::DoMostUrgent() {
         _days.push_back(ConfirmSummary(_pilot));
         return;
     }
+    if (!CurrentLesson().empty()) return FollowLesson(_pilot);
     if (CloseWindows(_pilot) || Serve()) return;
 
     // A payment in hand comes first, and so does the rest of the queue while the player is at the counter.

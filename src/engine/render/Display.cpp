@@ -65,8 +65,9 @@ void Display::Paint() {
     const glm::ivec2 size = Screen::Size();
     const Camera* camera = Camera::Main();
     _stats = {};
-    const Frame frame(camera ? camera->ViewProjection() : Mat4(1), camera ? camera->Object()->Position() : Vec3(),
-                      size.x, size.y, _stats, _painters->sprites);
+    Frame frame(camera ? camera->ViewProjection() : Mat4(1), camera ? camera->Object()->Position() : Vec3(), size.x,
+                size.y, _stats, _painters->sprites);
+    frame.inSoftware = _window.IsSoftware();
     Gl::BeginPicture(size.x, size.y, background);
     if (camera) {
         _painters->scene.PaintSolids(frame);

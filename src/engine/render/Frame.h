@@ -25,6 +25,8 @@ struct Frame {
     Vec3 up;
     /// How large a metre shows at a distance of one metre.
     float pixelsPerMetre;
+    /// Whether the processor does the drawing.
+    bool inSoftware = false;
     DrawStats& stats;
     SpriteCache& sprites;
 

@@ -6,6 +6,7 @@
 namespace Engine {
 namespace {
 
+constexpr int SoftwareBatch = 10000;
 constexpr size_t LargeMeshIndices = 3 * 200;
 
 void SetView(const Gl::Shader& shader, const Frame& frame) {
@@ -132,6 +133,7 @@ void MeshPainter::Paint(const std::vector<Item>& items, const std::vector<Run>& 
     _instances.Fill(_upload.data(), _upload.size() * sizeof(Instance));
 
     size_t offset = 0;
+    int flushedAt = _frame->stats.triangles;
     for (const Run& run : runs) {
         const Kind& kind = items[run.first].kind;
         GpuMesh& mesh = *_meshes[kind.meshNumber];
@@ -147,6 +149,12 @@ void MeshPainter::Paint(const std::vector<Item>& items, const std::vector<Run>& 
                                 static_cast<GLsizei>(run.count));
         _frame->stats.Count(indices / 3 * run.count);
         offset += run.count * sizeof(Instance);
+        // A software rasteriser can fill in one batch while this thread sets up the next; a phone would only lose by
+        // it.
+        if (_frame->inSoftware && _frame->stats.triangles - flushedAt > SoftwareBatch) {
+            glFlush();
+            flushedAt = _frame->stats.triangles;
+        }
     }
     glFrontFace(GL_CW);
 }

@@ -3,7 +3,7 @@
 #include "core/ui/Events.h"
 #include "core/ui/UIManager.h"
 #include "core/ui/hud/ProgressUI.h"
-#include "engine/physics/Collider.h"
+#include "engine/assets/Resources.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/storage/Settings.h"
 #include "objects/boxes/FurnitureBox.h"
@@ -133,6 +133,30 @@ TEST_F(FurnitureTest, OnlyAWholeLongPressLiftsAPieceAndItKeepsItsNewArea) {
     Restart();
     EXPECT_EQ(Area(Fridge, 1).CurrentFurniture(), &Piece(Fridge));
     EXPECT_EQ(Area(Fridge, 0).CurrentFurniture(), nullptr);
+}
+
+TEST_F(FurnitureTest, WithFreePlacementAPieceStandsWhereverItOverlapsNothing) {
+    Start(StoredGame());
+    std::string managers = Resources::Bytes("templates/scene/managers.json");
+    managers.insert(managers.find("\"_player\""), "\"_freeFurnitureMove\": true, ");
+    WriteResource("templates/scene/managers.json", managers);
+    Start(StoredGame().StarterFurniture());
+
+    Furniture& fridge = Piece(Fridge);
+    PickUpPiece(*pilot, fridge);
+    EXPECT_FALSE(Area(Fridge, 1).IsHighlighted());
+    for (Vec3 taken : {Vec3(15.7f, 0, 21.7f), Vec3(16.5f, 0, 17.8f)}) {
+        WalkTo(*pilot, {16, 0, 19.7f}, taken);
+        ExpectRefused(fridge);
+    }
+    LookAt(*pilot, {18, 0, 19.7f});
+    pilot->Wait(0.1f);
+    pilot->Press("PlaceButton");
+    EXPECT_THAT(fridge.Object()->Position(), IsNear(Vec3(18, 0, 19.7f), 0.1f));
+    EXPECT_THAT(Settings::GetString("Furniture_5_0"), testing::HasSubstr("\"ParentId\":-1"));
+
+    Restart();
+    EXPECT_TRUE(Piece(Fridge).Object()->IsActive());
 }
 
 TEST_F(FurnitureTest, APieceThatComesDownOnThePlayerLetsHimOut) {

@@ -110,6 +110,10 @@ TEST_F(MenuTest, TheBoardsWindowSetsThePriceForFreeAndStartsFromTheSavedLevel) {
 
     ComputerManager::OpenMenuIndividual(FoodType::Coke);
     EXPECT_FALSE(window.IsActive()) << "one window at a time";
+
+    SetPriceLevel(*pilot, FoodType::BBurger, 1);
+    ShowRecipe(*pilot, FoodType::BBurger);
+    EXPECT_TRUE(pilot->Shows("Price : $2.50")) << "the computer's card follows the window";
 }
 
 TEST_F(MenuTest, TheFrontOfAnEntryLightsBothFacesAndALockedOneTakesNoFocus) {

@@ -1,6 +1,5 @@
 #include "playtest/Monkey.h"
 
-#include "core/ui/Events.h"
 #include "engine/app/Platform.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
@@ -9,8 +8,11 @@
 #include "engine/ui/UiSurvey.h"
 #include "objects/boxes/Box.h"
 #include "objects/furniture/Furniture.h"
+#include "objects/placement/AreaManager.h"
+#include "objects/placement/FurnitureArea.h"
 #include "player/Player.h"
 #include "player/PlayerData.h"
+#include "playtest/skills/Furnishing.h"
 #include "playtest/skills/Walking.h"
 
 using namespace Engine;
@@ -22,7 +24,7 @@ constexpr float NearRange = 3;
 constexpr float MeanTimeBetweenWanders = 5;
 /// Picked as often as the others, the controls that are always there would keep the monkey in the windows all day.
 constexpr float ChanceOfStandingControl = 0.06f;
-constexpr float ChanceOfLongPress = 0.15f;
+constexpr float ChanceOfLongPress = 0.3f;
 
 bool IsAlwaysThere(const UiSurvey::Item& control) {
     const std::string& name = control.object->Name();
@@ -64,9 +66,7 @@ Monkey::Gesture Monkey::NextGesture(int finger) {
     gesture.downTime = _chance.Range(0.0f, 0.12f);
 
     float manner = _chance.Value();
-    if (std::exchange(_holdsNext, false)) {
-        gesture.downTime = Player::Current()->PlayerData()->FurniturePickupTime() + _chance.Range(-0.1f, 0.5f);
-    } else if (manner < 0.04f) {
+    if (manner < 0.04f) {
         gesture.downTime = _chance.Range(0.5f, 3.0f);
     } else if (manner < 0.2f) {
         gesture.to =
@@ -85,11 +85,22 @@ void Monkey::Wander() {
     for (auto* thing : Scene::FindAll<InteractableObject>())
         if (!thing->Object()->Parent() || dynamic_cast<Furniture*>(thing) || dynamic_cast<Box*>(thing))
             things.push_back(thing->Object());
+    // With a piece in its arms it makes for the areas, or it would never put the piece down.
+    if (const Furniture* piece = CarriedPiece(); piece && _chance.Value() < 0.5f) {
+        things.clear();
+        for (const FurnitureArea* area : AreaManager::Instance()->AreasOf(piece->Type()))
+            things.push_back(area->Object());
+    }
     if (things.empty()) return;
     const SceneObject* thing = OneOf(things);
     try {
         WalkTo(_pilot, thing->Position() - thing->Forward() * _chance.Range(1.0f, 2.0f),
                thing->Position() + Axis::Up * _chance.Range(0.1f, 1.0f));
+        // Among the other fingers a long press seldom lasts.
+        if (_chance.Value() < ChanceOfLongPress) {
+            _pilot.Wait(0.15f);
+            _pilot.Press("InteractButton", Player::Current()->PlayerData()->FurniturePickupTime() + 0.2f);
+        }
     } catch (const Stuck&) {
         // Docked, or in a window: the monkey has to find its own way out.
     }
@@ -103,9 +114,7 @@ Vec2 Monkey::PointOnAControl() {
     auto controls = UiSurvey::Controls();
     if (_chance.Value() > ChanceOfStandingControl) std::erase_if(controls, IsAlwaysThere);
     if (controls.empty()) return PointOnSomethingNear();
-    const UiSurvey::Item& control = OneOf(controls);
-    if (control.object->Get<ButtonEvents>() && _chance.Value() < ChanceOfLongPress) _holdsNext = true;
-    const Rect& rect = control.rect;
+    const Rect& rect = OneOf(controls).rect;
     return rect.min + rect.size * Vec2{_chance.Range(0.15f, 0.85f), _chance.Range(0.15f, 0.85f)};
 }
 

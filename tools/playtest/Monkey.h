@@ -38,8 +38,6 @@ private:
     Pilot& _pilot;
     Engine::RandomStream _chance;
     std::array<Gesture, 3> _gestures;
-    /// The gesture being chosen is a long press.
-    bool _holdsNext = false;
 };
 
 } // namespace Playtest

@@ -18,6 +18,7 @@
 #include "playtest/bot/Pantry.h"
 #include "playtest/skills/Burgers.h"
 #include "playtest/skills/Cookers.h"
+#include "playtest/skills/Furnishing.h"
 #include "playtest/skills/Handling.h"
 #include "playtest/skills/Shopping.h"
 #include "playtest/skills/Stocking.h"
@@ -195,6 +196,8 @@ bool AreQuestsDone() {
 void FollowLesson(Pilot& pilot) {
     const auto move = Moves.find(CurrentLesson());
     if (move == Moves.end()) throw Stuck(fmt::format("the bot does not know the step '{}'", CurrentLesson()));
+    if (move->second != OrderPatties) CloseWindows(pilot);
+    if (CarriedPiece()) PlaceCarriedPiece(pilot);
     move->second(pilot);
     pilot.Wait(0.2f);
 }

@@ -1,5 +1,6 @@
 #include <fmt/format.h>
 
+#include "core/game/GameManager.h"
 #include "core/store/StoreManager.h"
 #include "core/ui/UIManager.h"
 #include "engine/nav/Navigation.h"
@@ -88,6 +89,7 @@ void HandsMatchTheButtons(Invariants& invariants) {
 }
 
 void FurnitureStandsInItsAreas(Invariants& invariants) {
+    if (GameManager::Instance()->FreeFurnitureMove()) return;
     Player& player = *Player::Current();
     const bool isHolding = HeldBox() || CarriedPiece();
     for (const auto& [type, pieces] : StoreManager::Instance()->Store()->FurnitureTypeDict) {

@@ -15,6 +15,9 @@ if(FLATTOP_SANITIZE)
                         -fno-omit-frame-pointer -Wno-maybe-uninitialized)
     add_compile_definitions(_GLIBCXX_ASSERTIONS)
     add_link_options(-fsanitize=address,undefined)
+    # Linked into every program.
+    add_library(sanitizer_setup OBJECT cmake/SanitizerSetup.cpp)
+    link_libraries($<TARGET_OBJECTS:sanitizer_setup>)
 endif()
 
 find_program(CCACHE ccache)

@@ -72,6 +72,14 @@ StoredGame& StoredGame::AllFurniture() {
     return StarterFurniture();
 }
 
+StoredGame& StoredGame::AllBought() {
+    for (int food = 1; food < static_cast<int>(Common::Enums::FoodType::Total); ++food)
+        Set(fmt::format("recipe_key_{}", food), 1);
+    for (int variant : {8, 9, 10, 11, 12}) Set(fmt::format("machine_key_{}", variant), 1);
+    for (int variant : {13, 14, 15, 16}) Set(fmt::format("table_key_{}", variant), 1);
+    return *this;
+}
+
 StoredGame& StoredGame::IngredientBox(IngredientType type, int pieces, Vec3 position, int fridge, int slot) {
     AddRecord("IngredientBox_3",
               fmt::format(R"({{{},"_ingredientType":{},"_elementCount":{},"_parentId":{},"_indexFromParent":{}}})",

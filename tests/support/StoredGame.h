@@ -30,6 +30,8 @@ public:
     StoredGame& StarterFurniture();
     /// A piece in every area that is still free.
     StoredGame& AllFurniture();
+    /// Every recipe and every piece that the computer offers counts as bought.
+    StoredGame& AllBought();
 
     /// Closed, on the floor or in a fridge's slot.
     StoredGame& IngredientBox(IngredientType type, int pieces, Engine::Vec3 position, int fridge = -1, int slot = -1);

@@ -32,6 +32,10 @@ Window::Video::Video(bool shown) {
         SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
         SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     }
+#if defined(__linux__) && !defined(__ANDROID__)
+    // Wayland cannot work without this folder, and trying it would print a complaint of its own.
+    if (shown && !SDL_getenv("XDG_RUNTIME_DIR")) SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11,KMSDRM");
+#endif
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) throw Error(std::string("cannot open a display: ") + SDL_GetError());
     // Without a display SDL falls back on drivers that show nothing. They are only for those who ask for them.
     const std::string_view driver = SDL_GetCurrentVideoDriver();

@@ -8,9 +8,9 @@ namespace Engine {
 
 struct Mesh;
 
-/// Draws a model (docs/models.md). Its material is its own: `_BaseColor` multiplies the model's colours, and makes
-/// it see-through with an alpha below 1; `_EmissionColor` is added to them; `_OutlineColor` rims it, `_OutlineWidth`
-/// pixels wide.
+/// Draws a model (docs/models.md). Its material is its own: `_BaseColor` multiplies the model's colours or, with an
+/// alpha below 1, makes it a ghost in that colour alone; `_EmissionColor` is added; `_OutlineColor` rims it,
+/// `_OutlineWidth` pixels wide.
 class MeshRenderer : public Renderer {
 public:
     /// Null for none.

@@ -89,8 +89,9 @@ TEST_F(DrawingTest, LeavingOutTheUnseenPartsOfALargeMeshChangesNoPixel) {
     EXPECT_LT(different, 12);
 }
 
-TEST_F(DrawingTest, GlassBlendsAndTheForegroundShowsThroughAWall) {
+TEST_F(DrawingTest, AGhostShowsOnlyItsNearestSurfaceAndTheForegroundShowsThroughAWall) {
     Cube({0, 0, 4}, Blue, nullptr, 0.5f);
+    Cube({0, 0, 4.5f}, Blue, nullptr, 0.5f);
     Cube({0, 0, 8}, Red);
     Draw();
     EXPECT_THAT(At({0, 0, 4}), Shows({0.5f, 0, 0.5f}));
@@ -100,6 +101,16 @@ TEST_F(DrawingTest, GlassBlendsAndTheForegroundShowsThroughAWall) {
     Draw();
     EXPECT_THAT(At({0.45f, 0, 3.5f}), Shows(Green));
     EXPECT_THAT(At({0.55f, 0, 3.5f}), Shows(White));
+}
+
+TEST_F(DrawingTest, PanesOfGlassBlendFromTheBack) {
+    WriteResource("models/pane.json", R"([{"quad": [1, 1], "glass": 0.5, "glow": true, "shade": 0}])");
+    Spawn(
+        R"({"name": "Near", "position": [0, 0, 3], "model": "pane", "components": {"MeshRenderer": {"color": "#ff0000"}}})");
+    Spawn(
+        R"({"name": "Far", "position": [0, 0, 4], "model": "pane", "components": {"MeshRenderer": {"color": "#0000ff"}}})");
+    Draw();
+    EXPECT_THAT(At({0, 0, 3}), Shows({0.5f, 0, 0.25f}));
 }
 
 TEST_F(DrawingTest, AnOutlineRimsTheJointSilhouetteOfWhatIsStillUnderIt) {

@@ -23,6 +23,7 @@ void MeshPainter::Begin(const Frame& frame, const Lighting& lighting) {
     _frame = &frame;
     _solid.clear();
     _glass.clear();
+    _ghosts.clear();
     _rims.clear();
     const LightRig &out = lighting.outdoors, &in = lighting.indoors;
     const Vec3 rigs[] = {out.towardsKey, out.key, out.above, out.below, in.towardsKey, in.key, in.above, in.below};
@@ -42,16 +43,17 @@ void MeshPainter::Add(const Copy& copy) {
     if (!_meshes[mesh.number]) _meshes[mesh.number] = std::make_unique<GpuMesh>(mesh);
 
     const Mat4 rows = glm::transpose(copy.matrix);
-    const size_t solid = copy.tint.a < 1 ? 0 : mesh.solidIndices, all = mesh.indices.size();
+    const size_t solid = mesh.solidIndices, all = mesh.indices.size();
     const auto itemOf = [&](size_t firstIndex, size_t endIndex, Color color, Vec4 extra) {
         return Item{{mesh.number, volume<0, copy.rimWidth> 0, firstIndex, endIndex},
                     glm::distance(bounds.center, _frame->eye),
                     {{rows[0], rows[1], rows[2]}, color.ToVec4(), extra}};
     };
     const Vec4 extra(copy.emission, volume < 0 ? -1 : 1);
-    if (solid > 0) _solid.push_back(itemOf(0, solid, copy.tint, extra));
+    const bool ghost = copy.tint.a < 1;
+    if (solid > 0) (ghost ? _ghosts : _solid).push_back(itemOf(0, solid, copy.tint, extra));
     if (solid < all) _glass.push_back(itemOf(solid, all, copy.tint, extra));
-    if (solid > 0 && copy.rimWidth > 0) _rims.push_back(itemOf(0, solid, copy.rimColor, Vec4(copy.rimWidth)));
+    if (solid > 0 && !ghost && copy.rimWidth > 0) _rims.push_back(itemOf(0, solid, copy.rimColor, Vec4(copy.rimWidth)));
 }
 
 void MeshPainter::PaintSolid() {
@@ -92,6 +94,15 @@ void MeshPainter::PaintGlass() {
     _lit.Use();
     glEnable(GL_CULL_FACE);
     Paint(_glass, RunsOf(_glass), false);
+    if (!_ghosts.empty()) {
+        // Their depth goes in first, so that only the nearest surface shows and not the insides.
+        SortByKind(_ghosts);
+        for (const bool depthOnly : {true, false}) {
+            glColorMask(!depthOnly, !depthOnly, !depthOnly, !depthOnly);
+            glDepthMask(depthOnly);
+            Paint(_ghosts, RunsOf(_ghosts), false);
+        }
+    }
     glDisable(GL_CULL_FACE);
 }
 

@@ -81,6 +81,8 @@ private:
     const Frame* _frame = nullptr;
     std::vector<Item> _solid;
     std::vector<Item> _glass;
+    /// Solid meshes made see-through by their tint.
+    std::vector<Item> _ghosts;
     std::vector<Item> _rims;
     std::vector<Instance> _upload;
     std::vector<uint32_t> _chosenIndices;

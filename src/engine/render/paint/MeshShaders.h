@@ -40,7 +40,9 @@ void main() {
     sheen *= sheen;
     sheen *= sheen;
     sheen = (sheen * sheen - 0.12) * max(normal.w, 0.0);
-    vec3 rgb = color.rgb * tint.rgb * mix(light, vec3(1.0), max(-normal.w, 0.0)) + key * sheen + extra.rgb;
+    // A ghost keeps only the lightness of its colours: red furniture tinted green would otherwise turn black.
+    vec3 own = tint.a < 1.0 ? vec3(0.5 + 0.5 * dot(color.rgb, vec3(0.3, 0.55, 0.15))) : color.rgb;
+    vec3 rgb = own * tint.rgb * mix(light, vec3(1.0), max(-normal.w, 0.0)) + key * sheen + extra.rgb;
     // Scaled down rather than clipped, which would turn bright cream lemon.
     shade = vec4(rgb / max(max(rgb.r, rgb.g), max(rgb.b, 1.0)), 1.0) * (color.a * tint.a);
 })";

@@ -5,6 +5,7 @@
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Joystick.h"
+#include "engine/ui/Ui.h"
 #include "engine/ui/UiSurvey.h"
 #include "objects/boxes/Box.h"
 #include "objects/furniture/Furniture.h"
@@ -28,7 +29,14 @@ constexpr float ChanceOfLongPress = 0.3f;
 
 bool IsAlwaysThere(const UiSurvey::Item& control) {
     const std::string& name = control.object->Name();
-    return name == "SettingButton" || name == "ComputerButton" || name == "JumpButton" || name == "MoveJoyStick";
+    return name == "SettingButton" || name == "ComputerButton" || name == "JumpButton" || name == "CheatButton" ||
+           name == "MoveJoyStick";
+}
+
+/// After the developer panel's wipe nothing matches its record any more, and rightly so.
+bool WouldWipeTheSave(Vec2 point) {
+    const SceneObject* element = Ui::TopmostAt(point);
+    return element && element->Path().find("/Wipe") != std::string::npos;
 }
 
 } // namespace
@@ -54,7 +62,7 @@ void Monkey::Advance(int finger) {
         _pilot.Touch(finger, gesture.age < gesture.downTime ? FingerAction::Move : FingerAction::Up, point);
     } else if (gesture.age >= gesture.endTime) {
         gesture = NextGesture(finger);
-        _pilot.Touch(finger, FingerAction::Down, gesture.from);
+        if (!WouldWipeTheSave(gesture.from)) _pilot.Touch(finger, FingerAction::Down, gesture.from);
     }
 }
 

@@ -32,10 +32,10 @@ bool IsShown(const Component* control) {
 /// A window's close or confirm button, or the leave button.
 bool SeesAWayOut() {
     for (const UiSurvey::Item& control : UiSurvey::Controls())
-        for (const char* word : {"Leave", "Close", "Confirm", "Next Day"})
+        for (const char* word : {"Leave", "Confirm", "Next Day"})
             if (control.object->Name().find(word) != std::string::npos && UiSurvey::PointOn(*control.object))
                 return true;
-    return false;
+    return PointOnACloseButton().has_value();
 }
 
 /// Whether the player could walk up to within that distance of the point.

@@ -28,11 +28,10 @@ void PressWhenShown(Pilot& pilot, Engine::Button* button) {
     pilot.Press(button);
 }
 
-std::optional<Vec2> PointOnACloseButton() {
-    for (const Engine::UiSurvey::Item& control : Engine::UiSurvey::Controls())
-        if (control.object->Name() == "Close")
-            if (const auto point = Engine::UiSurvey::PointOn(*control.object)) return point;
-    return std::nullopt;
+/// An unfolded list closes by a tap outside it, the developer panel by the button that opened it.
+bool ClosesAWindow(SceneObject& control) {
+    return control.Name() == "Close" || control.Name() == "Outside" ||
+           (control.Name() == "CheatButton" && control.Find("../Panel")->IsActive());
 }
 
 TrashCan& StaffTrashCan() {
@@ -63,6 +62,13 @@ void Dock(Pilot& pilot, Furniture& station) {
     }
     pilot.WaitUntil([&] { return docking->IsEntered() && Player::Current()->CurrentEnteredFurniture() == &station; }, 2,
                     "the docking at " + station.Object()->Path());
+}
+
+std::optional<Vec2> PointOnACloseButton() {
+    for (const Engine::UiSurvey::Item& control : Engine::UiSurvey::Controls())
+        if (ClosesAWindow(*control.object))
+            if (const auto point = Engine::UiSurvey::PointOn(*control.object)) return point;
+    return std::nullopt;
 }
 
 bool CloseWindows(Pilot& pilot) {

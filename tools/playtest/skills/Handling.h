@@ -10,7 +10,9 @@ namespace Playtest {
 
 /// Ends docked there, with the glide over.
 void Dock(Pilot& pilot, Furniture& station);
-/// The settings, the price window and the computer. True if any was open.
+/// Where a tap closes the topmost window; none if none is open.
+std::optional<Vec2> PointOnACloseButton();
+/// The settings, the price window, the computer and the developer panel. True if any was open.
 bool CloseWindows(Pilot& pilot);
 /// Ends free to walk, with the windows closed and a payment that was begun finished.
 void Undock(Pilot& pilot);

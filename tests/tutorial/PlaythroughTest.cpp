@@ -8,6 +8,8 @@
 #include "objects/boxes/IngredientBox.h"
 #include "objects/furniture/TrashCan.h"
 #include "player/guide/NavArrowManager.h"
+#include "playtest/Monkey.h"
+#include "playtest/bot/Bot.h"
 #include "playtest/bot/Guided.h"
 #include "playtest/bot/Pantry.h"
 #include "playtest/skills/Burgers.h"
@@ -16,6 +18,7 @@
 #include "playtest/skills/Serving.h"
 #include "playtest/skills/Shopping.h"
 #include "playtest/skills/Stocking.h"
+#include "playtest/skills/Walking.h"
 #include "service/day/StoreOpenCloseHandler.h"
 #include "service/day/TimeFlowManager.h"
 #include "shop/desk/PCDesk.h"
@@ -117,9 +120,47 @@ TEST_F(PlaythroughTest, ItCanBeFinishedAfterWrongMoves) {
         TakeCookedPatties(*pilot, TheGrill());
         Restart();
     }
-    PlayTutorial(*pilot, "Find Trash Can");
+    PlayTutorial(*pilot, "Recycle");
     DropBox(*pilot);
     ExpectFinished();
+}
+
+TEST_F(PlaythroughTest, PattiesThatTheFullStandCannotTakeDoNotStayInTheHands) {
+    Restart();
+    PlayTutorial(*pilot, "Find Trash Can");
+    pilot->WaitUntil([] { return !IsCooking(TheGrill()); }, 30, "the grill");
+    ASSERT_GT(TakeCookedPatties(*pilot, TheGrill()), 0);
+    ASSERT_EQ(PlaceCarried(*pilot, Stand()), 0);
+    Reach(*pilot, *TheStore().GetFirstStaffTrashCan()->Object());
+    pilot->Press(UIManager::InGameUI()->ThrowButton());
+    ExpectFinished();
+}
+
+TEST_F(PlaythroughTest, ItCanBeFinishedAmidRandomTouchesAndRestartsInMidMove) {
+    Restart();
+    std::set<std::string> seen;
+    while (!CurrentLesson().empty()) {
+        const std::string lesson = CurrentLesson();
+        if (!seen.insert(lesson).second) {
+            Bot bot(*pilot);
+            for (int tries = 0; tries < 30 && CurrentLesson() == lesson; ++tries) bot.DoChore();
+            ASSERT_NE(CurrentLesson(), lesson);
+        } else if (seen.size() % 3 != 0) {
+            Monkey(*pilot, seen.size()).Play(8);
+        } else {
+            Bot(*pilot).PlayFor(0.7f);
+            Restart();
+        }
+    }
+    ExpectFinished();
+}
+
+TEST_F(PlaythroughTest, EveryQuestCanBeDoneOnTheMoneyEarned) {
+    framesPerSecond = 30;
+    Restart();
+    PlayQuests(*pilot);
+    EXPECT_EQ(Settings::GetInt(TutorialManager::QuestStepKey), Scene::Find("Tutorial/Quests")->ChildCount() - 1);
+    EXPECT_TRUE(pilot->Shows("Complete All Quests!!"));
 }
 
 TEST_F(PlaythroughTest, NoQuestIsCompletedByRestarting) {

@@ -12,6 +12,7 @@
 #include "engine/assets/Fields.h"
 #include "engine/input/Haptics.h"
 #include "engine/storage/Settings.h"
+#include "objects/furniture/EnterableInteract.h"
 #include "player/Player.h"
 #include "player/body/OutOfBoundsChecker.h"
 #include "service/customers/CustomerManager.h"
@@ -106,5 +107,7 @@ int GameManager::GetDay() {
 }
 
 void GameManager::EscapePlayer() {
+    // A docked player is not stuck, and would stay docked out of sight of his station.
+    if (EnterableInteract::Current()) return;
     OutOfBoundsChecker::Instance()->ResetPosition(Player()->Transform());
 }

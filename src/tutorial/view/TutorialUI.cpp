@@ -2,6 +2,7 @@
 
 #include "core/common/Logger.h"
 #include "engine/assets/Fields.h"
+#include "engine/tween/Tweens.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/UiGroup.h"
@@ -9,8 +10,17 @@
 
 void TutorialMessage::SetTutorialMessage(int number, const std::string& context, bool isTutorial) {
     _canvasGroup->SetAlpha(number < 0 ? 0 : 1);
-    _titleNumber->SetText((isTutorial ? "Tutorial #" : "Objective #") + std::to_string(number));
+    const std::string title = (isTutorial ? "Tutorial #" : "Objective #") + std::to_string(number);
+    if (title != _titleNumber->Text()) Pop();
+    _titleNumber->SetText(title);
     _context->SetText(context);
+}
+
+// The player's eyes are on the middle of the screen, so a new message has to move to be noticed.
+void TutorialMessage::Pop() {
+    Engine::Tweens::Kill(Object());
+    Object()->SetLocalScale(Vec3(_popScale));
+    Engine::Tweens::Scale(Object(), Vec3(1), _popDuration).SetEase(Engine::Ease::OutBack);
 }
 
 void TutorialMessage::LateUpdate() {
@@ -19,6 +29,8 @@ void TutorialMessage::LateUpdate() {
 }
 
 void TutorialMessage::Describe(Fields& fields) {
+    fields("_popScale", _popScale);
+    fields("_popDuration", _popDuration);
     fields("_place", _place);
     fields("_placeOverComputer", _placeOverComputer);
     fields.Required("_canvasGroup", _canvasGroup);

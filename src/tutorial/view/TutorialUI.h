@@ -19,7 +19,10 @@ public:
 
 private:
     void LateUpdate() override;
+    void Pop();
 
+    float _popScale = 0.6f;
+    float _popDuration = 0.35f;
     /// The parents that the box hangs under: the second keeps it clear of the open computer's tabs.
     Ref<SceneObject> _place, _placeOverComputer;
     Ref<Engine::UiGroup> _canvasGroup;

@@ -13,6 +13,8 @@
 #include "engine/ui/UiRect.h"
 #include "engine/ui/UiSurvey.h"
 #include "player/Player.h"
+#include "playtest/bot/Pantry.h"
+#include "playtest/skills/Handling.h"
 #include "playtest/skills/Walking.h"
 #include "support/GameTest.h"
 
@@ -146,6 +148,15 @@ TEST_F(HudTest, BothEscapeButtonsPutThePlayerBack) {
         EXPECT_THAT(Flat(Player::Current()->Object()->Position()), IsNear(Flat(home), 0.05f));
         EXPECT_FALSE(pilot->Shows("Music"));
     }
+}
+
+TEST_F(HudTest, EscapingLeavesADockedPlayerAtHisStation) {
+    Start(StoredGame().StarterFurniture());
+    Playtest::Dock(*pilot, *Playtest::First<Furniture>(FurnitureType::Counter));
+    const Vec3 docked = Player::Current()->Object()->Position();
+    pilot->Press("SettingButton");
+    pilot->Press("Window/Escape");
+    EXPECT_EQ(Player::Current()->Object()->Position(), docked);
 }
 
 TEST_F(HudTest, TheFocusOverlayIsOnTopAndStaysHidden) {

@@ -75,7 +75,13 @@ void AddLayer(Pilot& pilot, IngredientType type) {
     pilot.Wait(0.5f);
 }
 
+void TapMoney(Pilot& pilot) {
+    if (IsPaymentOpen()) TakePayment(pilot);
+    BeginPayment(pilot, CustomerPatience);
+}
+
 void Sell(Pilot& pilot) {
+    if (IsPaymentOpen()) return TakePayment(pilot);
     if (ServableTicket()) return ServeTicket(pilot);
     if (!MissingFoods().empty()) return StackBurger(pilot, TheStand(), FoodType::BBurger);
     if (OrderManager::Instance()->GetOrderCount() == 0) TakePayment(pilot, CustomerPatience);
@@ -97,6 +103,15 @@ void AimBoxAtGrill(Pilot& pilot) {
     TakeBox(pilot, ThePattyBox());
     OpenBox(pilot);
     AimBoxAt(pilot, TheGrill(), [] { return TheGrill().IsEnabled(); });
+}
+
+void UnpackPatties(Pilot& pilot) {
+    if (RoomIn(TheGrill()) == 0) {
+        FreeHands(pilot);
+        pilot.WaitUntil([] { return !IsCooking(TheGrill()); }, 30, "the grill to finish");
+        TakeCookedPatties(pilot, TheGrill());
+    }
+    Unpack(pilot, ThePattyBox(), TheGrill());
 }
 
 /// Works the grill until the hands hold patties. False when none is left in the house.
@@ -155,21 +170,20 @@ const std::map<std::string, void (*)(Pilot&), std::less<>> Moves{
     {"Second Burger", [](Pilot& pilot) { StackBurger(pilot, TheStand(), FoodType::BBurger); }},
     {"Open Sign", OpenSign},
     {"Find Counter", [](Pilot& pilot) { Approach(pilot, TheCounter()); }},
-    {"Take Cash", [](Pilot& pilot) { BeginPayment(pilot, CustomerPatience); }},
+    {"Take Cash", TapMoney},
     {"Give Change", [](Pilot& pilot) { TakePayment(pilot, CustomerPatience); }},
-    {"Take Card", [](Pilot& pilot) { BeginPayment(pilot, CustomerPatience); }},
+    {"Take Card", TapMoney},
     {"Type Total", [](Pilot& pilot) { TakePayment(pilot, CustomerPatience); }},
     {"Serve", Sell},
     {"Use Computer", OpenComputer},
     {"Order Patties", OrderPatties},
     {"Take Box", PickUpBox},
     {"Find Grill", AimBoxAtGrill},
-    {"Unpack", [](Pilot& pilot) { Unpack(pilot, ThePattyBox(), TheGrill()); }},
+    {"Unpack", UnpackPatties},
     {"Cook", [](Pilot& pilot) { StartCooking(pilot, TheGrill()); }},
     {"Take Patties", TakePatties},
     {"Carry Patties", CarryPatties},
     {"Restock", Restock},
-    {"Fetch Box", PickUpBox},
     {"Find Trash Can", AimBoxAtTrashCan},
     {"Recycle", Recycle},
 };

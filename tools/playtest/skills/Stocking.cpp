@@ -122,6 +122,12 @@ int PlaceCarried(Pilot& pilot, Furniture& station) {
     if (!TakesCarried(station)) return 0;
     Undock(pilot);
     Reach(pilot, *station.Object());
+    // The button is decided only when the focus changes, and the hands may have been filled since.
+    if (!pilot.CanPress(PlaceButton())) {
+        LookAt(pilot, station.Object()->Position() + Engine::Axis::Up * 10.0f);
+        pilot.Wait(0.2f);
+        Reach(pilot, *station.Object());
+    }
     const PlayerHandContainer& hands = *Player::Current()->PlayerHandContainer();
     int placed = 0;
     for (; TakesCarried(station); ++placed) {

@@ -38,10 +38,10 @@ protected:
 
     void ExpectFinished() {
         PlayTutorial(*pilot);
+        FreeHands(*pilot);
         EXPECT_TRUE(pilot->Shows("Objective #"));
         EXPECT_FALSE(TimeFlowManager::Instance()->IsTimePaused());
         EXPECT_THAT(NavArrowManager::Instance()->Targets(), testing::IsEmpty());
-        FreeHands(*pilot);
         for (const InteractableObject* thing : Scene::FindAll<InteractableObject>())
             if (dynamic_cast<const Furniture*>(thing) || dynamic_cast<const StoreOpenCloseHandler*>(thing)) {
                 EXPECT_TRUE(thing->TriggerCollider()->Enabled()) << thing->Object()->Path();

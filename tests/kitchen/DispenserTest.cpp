@@ -4,6 +4,8 @@
 #include "kitchen/dispenser/DrinkDispenserButton.h"
 #include "kitchen/food/Drink.h"
 #include "kitchen/food/FoodStorage.h"
+#include "kitchen/ingredients/Ingredient.h"
+#include "player/hands/PlayerTakeHandler.h"
 
 using namespace Playtest;
 using namespace testing;
@@ -79,6 +81,25 @@ TEST_F(DispenserTest, ServingAnEarlierDrinkDoesNotEndAPour) {
     pilot->Wait(PourTime);
     EXPECT_TRUE(Button(0)->CanPour());
     EXPECT_THAT(Stock(), Pair(2, 1));
+}
+
+TEST_F(DispenserTest, ACupPutInByHandCountsAndTurnsTheButtonsGreen) {
+    StartWith({0, 0}, 0);
+    Player::Current()->PlayerTakeHandler()->TakeObject(
+        Ingredient::FromPool(IngredientCategoryType::Sub, IngredientType::CokeCup), false);
+    EXPECT_EQ(PlaceCarried(*pilot, TheStation()), 1);
+    EXPECT_THAT(Stock(), Pair(1, 0));
+    EXPECT_TRUE(Button(0)->Button().ShowsReady());
+}
+
+TEST_F(DispenserTest, ADrinkIsStillPouredWhenItsRowNamesNoPool) {
+    Start(StoredGame());
+    std::string recipes = Engine::Resources::Bytes("CSV/RecipeData.csv");
+    WriteResource("CSV/RecipeData.csv", recipes.replace(recipes.find(",Coke,"), 6, ",Cola,"));
+    StartWith({1, 0}, 1);
+    PourDrinks(*pilot, TheStation(), 1);
+    pilot->Wait(PourTime);
+    EXPECT_THAT(Stock(), Pair(0, 2));
 }
 
 TEST_F(DispenserTest, DamagedCountsAreMadeToAgreeWithWhatIsRebuilt) {

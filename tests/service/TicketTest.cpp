@@ -104,6 +104,9 @@ TEST_F(TicketTest, AfterClosingAFullWarmerStillTakesWhatAnOrderLacks) {
     Start(game);
     ASSERT_TRUE(Stand().BurgerWarmer()->IsFullStorage());
     StackBurger(*pilot, Stand(), BBurger);
+    StackLayers(*pilot, Stand(), {IngredientType::Bread, IngredientType::Patty, IngredientType::Bread});
+    pilot->Wait(0.5f);
+    EXPECT_TRUE(pilot->Shows("Burger Warmer is Full!!")) << "no order lacks a second one";
     ServeNext();
     EXPECT_TRUE(IsSummaryShown());
 }

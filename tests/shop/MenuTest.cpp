@@ -87,6 +87,13 @@ TEST_F(MenuTest, UpgradesCostMoreEachTimeAndEndAtTheMaximum) {
     EXPECT_FALSE(pilot->CanPress("RecipeData_1/Owned/Purchase"));
     EXPECT_EQ(Spending(), 70);
     EXPECT_EQ(FoodManager::Instance()->GetPrice(FoodType::BBurger), 4);
+
+    SetPriceLevel(*pilot, FoodType::BBurger, 0);
+    EXPECT_EQ(Text(card, "Owned/Text/Sale Price"), "Price : $4.00") << "until the card's next refresh";
+    Player::Current()->SetCurrency(CurrencyType::Money, 10);
+    UpgradePrice(*pilot, FoodType::BBurger);
+    EXPECT_EQ(Money(), 0);
+    EXPECT_EQ(Text(card, "Owned/Text/Sale Price"), "Price : $2.50");
 }
 
 TEST_F(MenuTest, TheBoardsWindowSetsThePriceForFreeAndStartsFromTheSavedLevel) {
@@ -110,10 +117,6 @@ TEST_F(MenuTest, TheBoardsWindowSetsThePriceForFreeAndStartsFromTheSavedLevel) {
 
     ComputerManager::OpenMenuIndividual(FoodType::Coke);
     EXPECT_FALSE(window.IsActive()) << "one window at a time";
-
-    SetPriceLevel(*pilot, FoodType::BBurger, 1);
-    ShowRecipe(*pilot, FoodType::BBurger);
-    EXPECT_TRUE(pilot->Shows("Price : $2.50")) << "the computer's card follows the window";
 }
 
 TEST_F(MenuTest, TheFrontOfAnEntryLightsBothFacesAndALockedOneTakesNoFocus) {

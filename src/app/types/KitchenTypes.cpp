@@ -15,6 +15,7 @@
 #include "kitchen/ingredients/IngredientStorage.h"
 #include "kitchen/stand/CookingContainerInteract.h"
 #include "kitchen/stand/CookingFood.h"
+#include "kitchen/stand/CookingFoodInteract.h"
 #include "kitchen/stand/CookingStand.h"
 #include "kitchen/stand/CookingStandContainer.h"
 #include "kitchen/stand/CookingStandInteract.h"
@@ -40,6 +41,7 @@ void AddKitchenTypes() {
     ADD_TYPE(IngredientStorage);
     ADD_TYPE(CookingContainerInteract);
     ADD_TYPE(CookingFood);
+    ADD_TYPE(CookingFoodInteract);
     ADD_TYPE(CookingStand);
     ADD_TYPE(CookingStandContainer);
     ADD_TYPE(CookingStandInteract);

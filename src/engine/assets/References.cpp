@@ -1,20 +1,13 @@
 // Paths and bindings in data, turned into objects, components and calls.
 
-#include <cxxabi.h>
-
 #include "engine/assets/ComponentTypes.h"
 #include "engine/assets/Fields.h"
 #include "engine/base/Text.h"
+#include "engine/base/TypeName.h"
 #include "engine/scene/Scene.h"
 
 namespace Engine {
 namespace {
-
-std::string Readable(const std::type_info& type) {
-    std::unique_ptr<char, decltype(&std::free)> name(abi::__cxa_demangle(type.name(), nullptr, nullptr, nullptr),
-                                                     std::free);
-    return name ? name.get() : type.name();
-}
 
 bool Matches(std::string_view pattern, std::string_view name) {
     return pattern.ends_with('*') ? name.starts_with(pattern.substr(0, pattern.size() - 1)) : name == pattern;
@@ -52,7 +45,7 @@ std::vector<Tracked*> ResolvePath(const Value& path, bool (*accepts)(Component*)
             if (accepts(component.get()) && (parts.size() == 1 || ParseInt(parts[1]) == index++))
                 found.push_back(component.get());
     }
-    if (found.empty()) path.Fail("'" + path.AsString() + "' has no " + Readable(type));
+    if (found.empty()) path.Fail("'" + path.AsString() + "' has no " + TypeName(type));
     return found;
 }
 

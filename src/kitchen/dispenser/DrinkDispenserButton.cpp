@@ -3,7 +3,6 @@
 #include "core/common/StringConstant.h"
 #include "core/data/DataBase.h"
 #include "core/game/Yielders.h"
-#include "core/pool/ObjectPoolManager.h"
 #include "core/save/InteractionLogger.h"
 #include "core/sound/SoundManager.h"
 #include "core/ui/toast/SimpleToastMessage.h"
@@ -106,7 +105,7 @@ bool DrinkDispenserButton::FillDrink() {
 }
 
 Drink* DrinkDispenserButton::PlaceDrink(float fillDuration) {
-    Drink* drink = _data ? ObjectPoolManager::Instance()->Get<Drink>(_data->name, _foodStorage->Transform()) : nullptr;
+    auto* drink = dynamic_cast<Drink*>(_data ? Food::FromPool(*_data, _foodStorage->Transform()) : nullptr);
     if (!drink) return nullptr;
     drink->Object()->SetLocalPose({}, {});
     drink->StartDispenseAnimation(fillDuration);
@@ -116,8 +115,7 @@ Drink* DrinkDispenserButton::PlaceDrink(float fillDuration) {
 }
 
 void DrinkDispenserButton::RemoveFood(FoodType type) {
-    --_dispenser->FoodCounts()[static_cast<int>(type)];
-    _dispenser->Save();
+    _dispenser->RemoveFood(type);
     UpdateButtonStatus();
 }
 

@@ -1,6 +1,7 @@
 #include "kitchen/food/Food.h"
 
 #include "core/common/StringConstant.h"
+#include "core/data/Records.h"
 #include "core/pool/ObjectPoolManager.h"
 #include "core/store/StoreManager.h"
 #include "engine/anim/Animator.h"
@@ -24,6 +25,11 @@ std::string_view PoolKey(FoodType type) {
 
 Food* Food::FromPool(FoodType type, SceneObject* parent) {
     return ObjectPoolManager::Instance()->Get<Food>(PoolKey(type), parent);
+}
+
+Food* Food::FromPool(const Statics::RecipeData& row, SceneObject* parent) {
+    Food* named = ObjectPoolManager::Instance()->Get<Food>(row.name, parent);
+    return named ? named : FromPool(static_cast<FoodType>(row.id), parent);
 }
 
 void Food::Describe(Fields& fields) {

@@ -8,6 +8,9 @@ class Recipe;
 namespace Engine {
 class Animator;
 }
+namespace Statics {
+struct RecipeData;
+}
 class FoodStorage;
 class Ingredient;
 class Tray;
@@ -19,6 +22,9 @@ public:
 
     /// One of that type from its pool, or null without such a pool.
     static Food* FromPool(Common::Enums::FoodType type, SceneObject* parent = nullptr);
+    /// From the pool that the row names. A name that is no pool's must not cost the player what he has just made, so
+    /// the pool of the row's type stands in.
+    static Food* FromPool(const Statics::RecipeData& row, SceneObject* parent);
 
     void Describe(Fields& fields) override;
     void Init() override;

@@ -33,6 +33,11 @@ void FoodStorage::Describe(Fields& fields) {
     fields("_gridCounts", _gridCounts);
 }
 
+void FoodStorage::OnCreate() {
+    _diameter = 2 * _elementRadius;
+    _gridClampCounts = glm::max(glm::round(_gridCounts), Vec3(1));
+}
+
 bool FoodStorage::StoreFood(Food* food, bool isUseRigidbody, bool isImmediately, bool isAnimate, bool isStore) {
     if (IsFullStorage()) {
         Util::SimpleTM::SimpleToastMessage::Show("Storage is Full!!");
@@ -103,7 +108,7 @@ void FoodStorage::AlignFoods(int index) {
 }
 
 Vec3 FoodStorage::GetLastPosition(int index) const {
-    const glm::ivec3 cells = glm::max(glm::round(_gridCounts), Vec3(1));
+    const glm::ivec3 cells = _gridClampCounts;
     const Vec3 cell(index % cells.x, index / cells.x % cells.y, index / (cells.x * cells.y) % cells.z);
-    return cell * (2 * _elementRadius);
+    return cell * _diameter;
 }

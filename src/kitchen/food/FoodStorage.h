@@ -36,6 +36,9 @@ public:
     const std::vector<Ref<Food>>& IncomingFoods() const { return _incomingFoods; }
     SceneObject* Transform() const { return Object(); }
 
+protected:
+    void OnCreate() override;
+
 private:
     Vec3 NextPosition() const;
     void Land(Food* food, bool isUseRigidbody);
@@ -51,4 +54,7 @@ private:
     /// Half a cell.
     float _elementRadius = 0.5f;
     Vec3 _gridCounts{1};
+    /// The two above, as a cell's size and as whole counts of at least 1.
+    float _diameter = 1;
+    glm::ivec3 _gridClampCounts{1};
 };

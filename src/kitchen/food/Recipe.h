@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <map>
 #include <vector>
 
 #include "core/common/Enums.h"
@@ -17,12 +18,18 @@ public:
     Enums::FoodType FoodType() const { return _foodType; }
     Enums::FoodCategoryType FoodCategoryType() const { return _foodCategoryType; }
     const std::vector<Enums::IngredientType>& Ingredients() const { return _ingredients; }
-    bool ContainIngredient(Enums::IngredientType type) const { return std::ranges::count(_ingredients, type) > 0; }
+    bool ContainIngredient(Enums::IngredientType type) const {
+        const auto [answer, isNew] = _containsDictionary.try_emplace(type);
+        if (isNew) answer->second = std::ranges::count(_ingredients, type) > 0;
+        return answer->second;
+    }
 
 private:
     Enums::FoodType _foodType = Enums::FoodType::None;
     Enums::FoodCategoryType _foodCategoryType = Enums::FoodCategoryType::None;
     std::vector<Enums::IngredientType> _ingredients;
+    /// The answers that `ContainIngredient` has given so far.
+    mutable std::map<Enums::IngredientType, bool> _containsDictionary;
 };
 
 } // namespace Common

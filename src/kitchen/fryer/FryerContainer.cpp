@@ -30,6 +30,7 @@ void FryerContainer::Describe(Fields& fields) {
 void FryerContainer::Init() {
     CookerContainer::Init();
     if (!_animationController) _animationController = Get<AnimationController>();
+    _player = Player::Current();
 }
 
 void FryerContainer::OnEnable() {
@@ -79,8 +80,7 @@ void FryerContainer::FinishToPlaceAtWarmer() {
 }
 
 void FryerContainer::Enter() {
-    Player* player = Player::Current();
-    if (player->PlayerHandContainer()->IsEmpty() && player->PlayerInteract()->IsInteracting())
+    if (_player->PlayerHandContainer()->IsEmpty() && _player->PlayerInteract()->IsInteracting())
         SetAnimationBool(ENTERED, true);
 }
 

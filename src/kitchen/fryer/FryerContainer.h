@@ -7,6 +7,7 @@ namespace Engine {
 class ParticleSystem;
 }
 class AnimationController;
+class Player;
 
 /// One basket of the fryer. It empties itself into the warmer when its batch is done.
 class FryerContainer : public CookerContainer {
@@ -56,4 +57,5 @@ private:
     std::vector<Ref<Engine::ParticleSystem>> _cookingEffects;
     bool _isCooking = false;
     Ref<AnimationController> _animationController;
+    Ref<Player> _player;
 };

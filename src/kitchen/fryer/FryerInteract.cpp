@@ -13,9 +13,13 @@ void FryerInteract::Describe(Fields& fields) {
     fields.Operation("TakePotatoFromFridge", this, &FryerInteract::TakePotatoFromFridge);
 }
 
+void FryerInteract::OnCreate() {
+    CookerInteract::OnCreate();
+    _fryer = Get<PotatoFryer>();
+}
+
 void FryerInteract::TakeCookedFriesFromFryer() {
-    if (!Get<PotatoFryer>()->OfferCooked(IngredientType::Fried))
-        SimpleToastMessage::Show("<color=red>There is no cooked Fries!!");
+    if (!_fryer->OfferCooked(IngredientType::Fried)) SimpleToastMessage::Show("<color=red>There is no cooked Fries!!");
 }
 
 void FryerInteract::TakePotatoFromFridge() {

@@ -26,11 +26,17 @@ bool FryerTimer::IsCooking() const {
 }
 
 PotatoFryer* FryerTimer::Fryer() const {
-    return static_cast<PotatoFryer*>(Station());
+    if (!_fryer) _fryer = Object()->GetInParents<PotatoFryer>();
+    return _fryer;
+}
+
+Cooker* FryerTimer::Station() const {
+    return Fryer();
 }
 
 FryerContainer* FryerTimer::FryerContainer() const {
-    return static_cast<::FryerContainer*>(Container());
+    if (!_fryerContainer) _fryerContainer = static_cast<::FryerContainer*>(Container());
+    return _fryerContainer;
 }
 
 void FryerTimer::BeginCooking() {

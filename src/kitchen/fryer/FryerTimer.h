@@ -21,4 +21,9 @@ protected:
     void OnEnable() override;
     void OnDisable() override;
     void BeginCooking() override;
+    Cooker* Station() const override;
+
+private:
+    mutable Ref<PotatoFryer> _fryer;
+    mutable Ref<::FryerContainer> _fryerContainer;
 };

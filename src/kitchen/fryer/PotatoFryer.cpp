@@ -95,13 +95,3 @@ void PotatoFryer::RemoveIngredient(IngredientType) {
         if (HasRoomForFries() && !basket->IsCooking() && basket->CookedCount() > 0) basket->TipIntoWarmer();
     Save();
 }
-
-void PotatoFryer::StoreFood(FoodType type) {
-    ++_foodCounts[static_cast<int>(type)];
-    Save();
-}
-
-void PotatoFryer::RemoveFood(FoodType type) {
-    --_foodCounts[static_cast<int>(type)];
-    Save();
-}

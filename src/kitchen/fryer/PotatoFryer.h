@@ -29,11 +29,9 @@ public:
     void SetWarmerParent();
     void FreeWarmer();
 
-    // The pile and the shelf have changed.
+    // The pile has changed.
     void StoreIngredient(IngredientType type);
     void RemoveIngredient(IngredientType type);
-    void StoreFood(FoodType type);
-    void RemoveFood(FoodType type);
 
 protected:
     void OnEnable() override;

@@ -8,6 +8,11 @@
 
 using Util::SimpleTM::SimpleToastMessage;
 
+void PotatoWarmerInteract::OnCreate() {
+    EnterableInteract::OnCreate();
+    _potatoWarmer = Get<PotatoWarmer>();
+}
+
 void PotatoWarmerInteract::OnEnable() {
     EnterableInteract::OnEnable();
     OnReached.Add(this, &PotatoWarmerInteract::Reach);
@@ -30,8 +35,7 @@ void PotatoWarmerInteract::Disable() {
 }
 
 void PotatoWarmerInteract::Reach() {
-    UIManager::EnableButton(true, UIManager::InGameUI()->PackageButton(),
-                            {Get<PotatoWarmer>(), &PotatoWarmer::Package});
+    UIManager::EnableButton(true, UIManager::InGameUI()->PackageButton(), {_potatoWarmer, &PotatoWarmer::Package});
 }
 
 void PotatoWarmerInteract::Leave() {

@@ -2,6 +2,8 @@
 
 #include "objects/furniture/EnterableInteract.h"
 
+class PotatoWarmer;
+
 /// Docking at the fries warmer, where the package button packs one portion a tap.
 class PotatoWarmerInteract : public EnterableInteract {
 public:
@@ -11,6 +13,10 @@ public:
     void Reach();
 
 protected:
+    void OnCreate() override;
     void OnEnable() override;
     void OnDisable() override;
+
+private:
+    Ref<PotatoWarmer> _potatoWarmer;
 };

@@ -40,7 +40,12 @@ void GrillTimer::OnDisable() {
 }
 
 Grill* GrillTimer::Grill() const {
-    return static_cast<::Grill*>(Station());
+    if (!_grill) _grill = Object()->GetInParents<::Grill>();
+    return _grill;
+}
+
+Cooker* GrillTimer::Station() const {
+    return Grill();
 }
 
 void GrillTimer::PlayCookAnimation() {

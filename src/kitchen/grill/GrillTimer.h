@@ -28,8 +28,10 @@ protected:
     void OnEnable() override;
     void OnDisable() override;
     void BeginCooking() override { _isCooking = true; }
+    Cooker* Station() const override;
 
 private:
+    mutable Ref<::Grill> _grill;
     bool _isCooking = false;
     Ref<AnimationController> _animationController;
     Ref<Engine::ParticleSystem> _closeEffect;

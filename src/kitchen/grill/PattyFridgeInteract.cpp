@@ -17,6 +17,10 @@ void PattyFridgeInteract::OnCreate() {
     _animationController = Get<AnimationController>();
 }
 
+void PattyFridgeInteract::OnStart() {
+    _player = Player::Current();
+}
+
 void PattyFridgeInteract::OnEnable() {
     if (!_boxFridge) return;
     _boxFridge->OnEnabled.Add(this, &PattyFridgeInteract::OpenDoor);
@@ -35,7 +39,7 @@ void PattyFridgeInteract::SwingDoor(OpenState state, const char* animation) {
 }
 
 void PattyFridgeInteract::TakePatty() {
-    auto* grill = dynamic_cast<Grill*>(Player::Current()->CurrentEnteredFurniture());
+    auto* grill = dynamic_cast<Grill*>(_player->CurrentEnteredFurniture());
     if (!grill) return;
     grill->FetchPatty(
         _fridge ? _fridge->GetContainer(IngredientCategoryType::Sub, IngredientType::Patty, false) : nullptr, true);

@@ -6,6 +6,7 @@
 class AnimationController;
 class BoxFridge;
 class Fridge;
+class Player;
 
 /// The patty fridge's door, which stands open while the fridge has the focus, and the tap by which a cook docked at
 /// the grill takes one of its loose patties.
@@ -19,6 +20,7 @@ public:
 
 protected:
     void OnCreate() override;
+    void OnStart() override;
     void OnEnable() override;
     void OnDisable() override;
 
@@ -28,5 +30,6 @@ private:
     Ref<Fridge> _fridge;
     Ref<BoxFridge> _boxFridge;
     Ref<AnimationController> _animationController;
+    Ref<Player> _player;
     OpenState _openState = OpenState::Closed;
 };

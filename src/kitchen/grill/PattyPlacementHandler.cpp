@@ -6,6 +6,10 @@
 #include "player/hands/PlayerHandContainer.h"
 #include "player/hands/PlayerPlaceHandler.h"
 
+void PattyPlacementHandler::OnCreate() {
+    _player = Player::Current();
+}
+
 void PattyPlacementHandler::OnEnable() {
     OnClick.Add(this, &PattyPlacementHandler::PlacePatty);
 }
@@ -23,8 +27,9 @@ void PattyPlacementHandler::SetContainer(GrillContainer* container) {
     _container = container;
 }
 
-const std::vector<Ref<Ingredient>>& PattyPlacementHandler::PattyListOnHand() const {
-    return Player::Current()->PlayerHandContainer()->GetIngredientList(IngredientType::Patty);
+const std::vector<Ref<Ingredient>>& PattyPlacementHandler::PattyListOnHand() {
+    if (!_pattyListOnHand) _pattyListOnHand = &_player->PlayerHandContainer()->GetIngredientList(IngredientType::Patty);
+    return *_pattyListOnHand;
 }
 
 void PattyPlacementHandler::PlacePatty() {
@@ -33,10 +38,9 @@ void PattyPlacementHandler::PlacePatty() {
     const auto& markers = plate->Outlines();
     const int slot = static_cast<int>(std::find(markers.begin(), markers.end(), this) - markers.begin());
 
-    Player* player = Player::Current();
     Ingredient* patty =
-        player->PlayerHandContainer()->GetIngredient(IngredientCategoryType::Sub, IngredientType::Patty);
-    player->PlayerPlaceHandler()->PlaceObjectFoundIndex(patty, plate, slot);
+        _player->PlayerHandContainer()->GetIngredient(IngredientCategoryType::Sub, IngredientType::Patty);
+    _player->PlayerPlaceHandler()->PlaceObjectFoundIndex(patty, plate, slot);
 
     Grill* grill = plate->Timer()->Grill();
     Object()->SetActive(false);

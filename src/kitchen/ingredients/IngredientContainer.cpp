@@ -83,7 +83,8 @@ Vec3 IngredientContainer::GetLocalRotationWithIndex(int index) const {
 }
 
 bool IngredientContainer::HasSlot(bool isEmpty) const {
-    return isEmpty ? OccupiedCount() < SlotCount() : OccupiedCount() > 0;
+    return std::ranges::any_of(
+        _ingredients, [&](const Ingredient* slot) { return isEmpty ? !slot : slot && slot->Is(_categoryType, _type); });
 }
 
 int IngredientContainer::OccupiedCount() const {

@@ -41,7 +41,8 @@ public:
     Vec3 GetLocalRotationWithIndex(int index) const;
 
     bool Accepts(Category categoryType, Kind type) const { return _categoryType == categoryType && _type == type; }
-    /// A free slot, or else an occupied one, also beyond the capacity.
+    /// A free slot, or else one that holds its own kind, also beyond the capacity. Raw patties under a closed lid are
+    /// not the cooked ones that their plate has begun to stand for.
     bool HasSlot(bool isEmpty) const;
     int OccupiedCount() const;
 

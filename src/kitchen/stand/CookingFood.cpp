@@ -1,6 +1,7 @@
 #include "kitchen/stand/CookingFood.h"
 
 #include "core/common/StringConstant.h"
+#include "core/data/DataBase.h"
 #include "core/save/InteractionLogger.h"
 #include "core/sound/SoundManager.h"
 #include "core/ui/toast/SimpleToastMessage.h"
@@ -41,10 +42,10 @@ void CookingFood::Init() {
 
 void CookingFood::InitializeEventTrigger() {
     using Engine::PointerTrigger;
-    auto* trigger = Get<PointerTrigger>();
-    if (!trigger) trigger = Object()->Add<PointerTrigger>();
-    trigger->ClearEntries();
-    trigger->AddEntry(PointerTrigger::MakeEntry(Engine::PointerEventType::Click, {this, &CookingFood::Click}));
+    _eventTrigger = Get<PointerTrigger>();
+    if (!_eventTrigger) _eventTrigger = Object()->Add<PointerTrigger>();
+    _eventTrigger->ClearEntries();
+    _eventTrigger->AddEntry(PointerTrigger::MakeEntry(Engine::PointerEventType::Click, {this, &CookingFood::Click}));
 }
 
 void CookingFood::OnEnable() {
@@ -151,7 +152,8 @@ void CookingFood::CompleteRecipe(const Common::Recipe* recipe) {
 }
 
 void CookingFood::CopyFood() {
-    Food* burger = Food::FromPool(Type(), _cookingStand->Object());
+    const auto& row = *Statics::DataBase::Get<Statics::RecipeData>(static_cast<int>(Type()));
+    Food* burger = Food::FromPool(row, _cookingStand->Object());
     for (CookingStandContainer* container : _cookingStand->IngredientContainers()) container->OnComplete();
     MoveToOtherFood(burger);
     if (_cookingStand->CookingMode() == CookingMode::Hand) {

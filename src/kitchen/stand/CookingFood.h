@@ -2,6 +2,9 @@
 
 #include "kitchen/food/Food.h"
 
+namespace Engine {
+class PointerTrigger;
+}
 class Bread;
 class CookingStand;
 class CookingStandInteract;
@@ -15,6 +18,8 @@ public:
 
     void Describe(Fields& fields) override;
     void Init() override;
+    /// Hand mode: makes `Click` all that a tap on the place does.
+    void InitializeEventTrigger();
 
     /// Hand mode: a tap on the place.
     void Click();
@@ -44,13 +49,13 @@ protected:
     void OnDisable() override;
 
 private:
-    void InitializeEventTrigger();
     /// Shows the right half of a bun, and tells whether it closes the burger.
     bool StackBread(Bread& bread);
     bool IsWarmerClosedTo(const Common::Recipe* recipe) const;
 
     Ref<CookingStandInteract> _cookingStandInteract;
     Ref<CookingStand> _cookingStand;
+    Ref<Engine::PointerTrigger> _eventTrigger;
     /// Seconds of a layer's flight.
     float _ingredientDuration = 0.1f;
     /// What the height probe hits: the place's surface and the stacked layers.

@@ -1,8 +1,6 @@
 #include "kitchen/stand/CookingStand.h"
 
-#include "core/common/Collections.h"
 #include "core/sound/SoundManager.h"
-#include "core/ui/toast/SimpleToastMessage.h"
 #include "engine/assets/Fields.h"
 #include "kitchen/food/FoodManager.h"
 #include "kitchen/food/FoodStorage.h"
@@ -12,24 +10,17 @@
 #include "player/Player.h"
 #include "player/hands/PlayerInteract.h"
 
-using Util::CollectionExtensions::TryGetValue;
-using Util::SimpleTM::SimpleToastMessage;
-
 void CookingStand::Describe(Fields& fields) {
-    Furniture::Describe(fields);
+    StockedStation::Describe(fields);
     fields("_cookingMode", _cookingMode);
     fields("_ingredientContainers", _ingredientContainers);
     fields("_foodPlaces", _foodPlaces);
     fields.Required("_burgerWarmer", _burgerWarmer);
-}
-
-void CookingStand::Init() {
-    Furniture::Init();
-    CollectCounts();
+    _containers.assign(_ingredientContainers.begin(), _ingredientContainers.end());
 }
 
 void CookingStand::OnEnable() {
-    Furniture::OnEnable();
+    StockedStation::OnEnable();
     _burgerWarmer->OnStoreFood.Add(this, &CookingStand::StoreFood);
     _burgerWarmer->OnRemoveFood.Add(this, &CookingStand::RemoveFood);
     OnMove.Add(this, &CookingStand::HoldBurgersWhileCarried);
@@ -37,7 +28,7 @@ void CookingStand::OnEnable() {
 }
 
 void CookingStand::OnDisable() {
-    Furniture::OnDisable();
+    StockedStation::OnDisable();
     _burgerWarmer->OnStoreFood.RemoveAll(this);
     _burgerWarmer->OnRemoveFood.RemoveAll(this);
     OnMove.Remove(this, &CookingStand::HoldBurgersWhileCarried);
@@ -48,50 +39,18 @@ void CookingStand::HoldBurgersWhileCarried() {
     for (Food* burger : _burgerWarmer->Foods()) burger->SetRigidbodyKinematic(IsMoving());
 }
 
-void CookingStand::OnPointerUp() {
-    Furniture::OnPointerUp();
-    Enter();
-}
-
-void CookingStand::Enable() {
-    Furniture::Enable();
-    if (Player::Current()->PlayerInteract()->IsInteracting()) SimpleToastMessage::Display("Tap to cook");
-}
-
-void CookingStand::Disable() {
-    Furniture::Disable();
-    SimpleToastMessage::Hide();
-}
-
-void CookingStand::CollectCounts() {
-    IngredientCounts.clear();
-    for (CookingStandContainer* container : _ingredientContainers)
-        IngredientCounts.push_back(container->IngredientCount());
-}
-
-void CookingStand::Save() {
-    CollectCounts();
-    Furniture::Save();
-}
-
 void CookingStand::Load(const ::StorableFurnitureData& data) {
-    for (int i = 0; i < std::ssize(_ingredientContainers); ++i) {
-        int saved = 0;
-        TryGetValue(data.IngredientSubCounts, i, saved);
-        _ingredientContainers[i]->Restore(saved);
-    }
-    CollectCounts();
+    StockedStation::Load(data);
     RestoreBurgers(data.FoodCounts);
 }
 
 void CookingStand::RestoreBurgers(const std::vector<int>& savedCounts) {
     // A warmer can be saved overfull: a burger in flight takes no room, and after closing time none is turned away.
     const int room = 2 * _burgerWarmer->MaxCapacity();
-    std::vector<int> rebuilt(static_cast<int>(FoodType::Total));
-    for (int i = 0; i < std::min(std::ssize(rebuilt), std::ssize(savedCounts)); ++i) {
+    for (int i = 0; i < std::ssize(_foodCounts); ++i) {
         const Common::Recipe* recipe = FoodManager::Instance()->GetRecipe(static_cast<FoodType>(i));
         if (!recipe || recipe->FoodCategoryType() != FoodCategoryType::Burger) continue;
-        for (; rebuilt[i] < savedCounts[i] && _burgerWarmer->Count() < room; ++rebuilt[i]) {
+        for (; _foodCounts[i] < SavedCount(savedCounts, i) && _burgerWarmer->Count() < room; ++_foodCounts[i]) {
             Food* burger = Food::FromPool(recipe->FoodType());
             if (!burger) break;
             burger->AutoMakeBurger();
@@ -99,11 +58,6 @@ void CookingStand::RestoreBurgers(const std::vector<int>& savedCounts) {
             burger->DOScale(StoredBurgerScale);
         }
     }
-    _foodCounts = std::move(rebuilt);
-}
-
-IngredientContainer* CookingStand::GetContainer(Category categoryType, Kind ingredientType, bool findEmptyPlace) {
-    return GetCookingContainer(categoryType, ingredientType, findEmptyPlace);
 }
 
 CookingStandContainer* CookingStand::GetCookingContainer(Category categoryType, Kind ingredientType,
@@ -171,16 +125,6 @@ int CookingStand::LentCount(const CookingStandContainer* container) const {
 void CookingStand::ResetCookingStand() {
     SoundManager::Instance()->PlayFX(SoundId::Reset);
     OnReset();
-}
-
-void CookingStand::StoreFood(FoodType type) {
-    ++_foodCounts[static_cast<int>(type)];
-    Save();
-}
-
-void CookingStand::RemoveFood(FoodType type) {
-    --_foodCounts[static_cast<int>(type)];
-    Save();
 }
 
 void CookingStand::SetContainerTriggers(bool isEnabled) {

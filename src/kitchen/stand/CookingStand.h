@@ -1,7 +1,6 @@
 #pragma once
 
-#include "objects/furniture/Furniture.h"
-#include "objects/furniture/IIngredientContainer.h"
+#include "kitchen/station/StockedStation.h"
 
 class CookingFood;
 class CookingStandContainer;
@@ -13,7 +12,7 @@ ENGINE_ENUM(CookingMode, Hand, DirectToStack, FullAuto);
 
 /// Where burgers are stacked: a row of containers, the places to build on, and the warmer for finished burgers.
 /// A container lends its ingredients and goes on counting them until they become part of a finished burger.
-class CookingStand : public Furniture, public IIngredientContainer {
+class CookingStand : public StockedStation {
 public:
     using Category = Common::Enums::IngredientCategoryType;
     using Kind = Common::Enums::IngredientType;
@@ -24,15 +23,12 @@ public:
     /// The reset button was pressed.
     Event<> OnReset;
 
+    CookingStand() : StockedStation("Tap to cook") {}
+
     void Describe(Fields& fields) override;
-    void Init() override;
-    void OnPointerUp() override;
-    void Disable() override;
-    void Enable() override;
-    void Save() override;
     void Load(const ::StorableFurnitureData& data) override;
 
-    IngredientContainer* GetContainer(Category categoryType, Kind ingredientType, bool findEmptyPlace) override;
+    using StockedStation::GetContainer;
     CookingStandContainer* GetCookingContainer(Category categoryType, Kind ingredientType, bool findEmptyPlace) const;
     /// The first of that kind, whatever it holds.
     CookingStandContainer* GetContainer(Category categoryType, Kind ingredientType) const;
@@ -51,8 +47,6 @@ public:
     int LentCount(const CookingStandContainer* container) const;
 
     void ResetCookingStand();
-    void StoreFood(Common::Enums::FoodType type);
-    void RemoveFood(Common::Enums::FoodType type);
     /// Switch the containers' tap colliders.
     void EnableContainers() { SetContainerTriggers(true); }
     void DisableContainers() { SetContainerTriggers(false); }
@@ -82,7 +76,6 @@ private:
     /// The lender, or null if the ingredient was not lent.
     CookingStandContainer* EndLoan(const Ingredient* ingredient);
     void SetContainerTriggers(bool isEnabled);
-    void CollectCounts();
     void RestoreBurgers(const std::vector<int>& savedCounts);
     void HoldBurgersWhileCarried();
 

@@ -59,11 +59,6 @@ void CookTimer::PlayCookingSound() {
     Station()->PlayAudioClip(0, true);
 }
 
-Cooker* CookTimer::Station() const {
-    if (!_station) _station = Object()->GetInParents<Cooker>();
-    return _station;
-}
-
 CookerContainer* CookTimer::Container() const {
     return Station() ? Station()->ContainerAt(index) : nullptr;
 }

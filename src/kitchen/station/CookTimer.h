@@ -42,7 +42,7 @@ protected:
     /// The timer has just been started.
     virtual void BeginCooking() = 0;
 
-    Cooker* Station() const;
+    virtual Cooker* Station() const = 0;
     /// Null when `index` names none.
     CookerContainer* Container() const;
 
@@ -54,5 +54,4 @@ private:
     /// The container's position in its station.
     int index = 0;
     StationButton _button;
-    mutable Ref<Cooker> _station;
 };

@@ -6,6 +6,11 @@
 #include "player/Player.h"
 #include "player/hands/PlayerTakeHandler.h"
 
+void Cooker::Load(const ::StorableFurnitureData& data) {
+    ResetIngredientCategoryType();
+    StockedStation::Load(data);
+}
+
 void Cooker::UpdateButtons() {
     for (int i = 0; const CookerContainer* container = ContainerAt(i); ++i) container->Timer()->UpdateButtonStatus();
 }

@@ -7,6 +7,8 @@ class CookerContainer;
 /// The grill or the fryer: a station each of whose containers cooks one batch, on a timer of its own.
 class Cooker : public StockedStation {
 public:
+    /// Everything comes back raw.
+    void Load(const ::StorableFurnitureData& data) override;
     void UpdateButtons() override;
     /// Empty containers take raw ingredients again.
     virtual void ResetIngredientCategoryType();

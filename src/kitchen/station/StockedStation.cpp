@@ -1,7 +1,6 @@
 #include "kitchen/station/StockedStation.h"
 
 #include "core/ui/toast/SimpleToastMessage.h"
-#include "kitchen/ingredients/Ingredient.h"
 #include "player/Player.h"
 #include "player/hands/PlayerInteract.h"
 
@@ -9,6 +8,7 @@ using Util::SimpleTM::SimpleToastMessage;
 
 void StockedStation::Init() {
     Furniture::Init();
+    _count = static_cast<int>(_containers.size());
     NoteCounts();
 }
 
@@ -34,10 +34,7 @@ void StockedStation::Save() {
 }
 
 void StockedStation::Load(const ::StorableFurnitureData& data) {
-    for (int i = 0; i < std::ssize(_containers); ++i) {
-        _containers[i]->SetCategoryType(IngredientCategoryType::Sub);
-        _containers[i]->Restore(SavedCount(data.IngredientSubCounts, i));
-    }
+    for (int i = 0; i < _count; ++i) _containers[i]->Restore(SavedCount(data.IngredientSubCounts, i));
     NoteCounts();
     IngredientMainCounts.clear();
     _foodCounts.assign(static_cast<int>(FoodType::Total), 0);
@@ -46,14 +43,17 @@ void StockedStation::Load(const ::StorableFurnitureData& data) {
 
 IngredientContainer* StockedStation::GetContainer(IngredientCategoryType categoryType, IngredientType ingredientType,
                                                   bool findEmptyPlace) {
-    const auto suits = [&](const Ingredient* slot) {
-        return findEmptyPlace ? !slot : slot && slot->Is(categoryType, ingredientType);
-    };
-    for (IngredientContainer* container : _containers) {
-        if (container->Accepts(categoryType, ingredientType) && std::ranges::any_of(container->Ingredients(), suits))
-            return container;
-    }
-    return nullptr;
+    return IngredientContainer::FindIn(_containers, categoryType, ingredientType, findEmptyPlace);
+}
+
+void StockedStation::StoreFood(FoodType type) {
+    ++_foodCounts[static_cast<int>(type)];
+    Save();
+}
+
+void StockedStation::RemoveFood(FoodType type) {
+    --_foodCounts[static_cast<int>(type)];
+    Save();
 }
 
 int StockedStation::SavedCount(const std::vector<int>& counts, int index) {

@@ -4,8 +4,8 @@
 #include "objects/furniture/Furniture.h"
 #include "objects/furniture/IIngredientContainer.h"
 
-/// What the grill, the fryer and the dispenser share: containers whose counts are saved, buttons that show whether
-/// there is work to start, a hint while they have the focus, and a tap that docks the player.
+/// What the stand, the grill, the fryer and the dispenser share: containers and finished foods whose counts are saved,
+/// a hint while they have the focus, and a tap that docks the player.
 class StockedStation : public Furniture, public IIngredientContainer {
 public:
     void Init() override;
@@ -16,13 +16,16 @@ public:
     /// Refills the containers as far as they have room. The food counts start from 0, for an override to rebuild.
     void Load(const ::StorableFurnitureData& data) override;
 
-    /// An occupied slot counts only if what lies in it is of that category too: raw patties under a closed lid are
-    /// not cooked ones.
     IngredientContainer* GetContainer(IngredientCategoryType categoryType, IngredientType ingredientType,
                                       bool findEmptyPlace) override;
     const std::vector<Ref<IngredientContainer>>& Containers() const { return _containers; }
 
-    virtual void UpdateButtons() = 0;
+    /// Counts a finished food in, or out, and saves.
+    void StoreFood(FoodType type);
+    void RemoveFood(FoodType type);
+
+    /// Recolours the buttons that show whether there is work to start, if it has any.
+    virtual void UpdateButtons() {}
 
 protected:
     explicit StockedStation(const char* hint) : _hint(hint) {}
@@ -36,4 +39,6 @@ private:
     void NoteCounts();
 
     const char* _hint;
+    /// How many containers it has.
+    int _count = 0;
 };

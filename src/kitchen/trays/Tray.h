@@ -1,13 +1,14 @@
 #pragma once
 
 #include "core/common/Enums.h"
+#include "kitchen/trays/IFoodContainer.h"
 #include "player/interaction/PlaceableObject.h"
 
 class ConstraintRotation;
 class Food;
 
 /// Holds foods in a grid of cells: a tray of the pickup desk, or the tray or paper bag that a customer is handed.
-class Tray : public PlaceableObject {
+class Tray : public PlaceableObject, public IFoodContainer {
 public:
     void Describe(Fields& fields) override;
 
@@ -15,6 +16,8 @@ public:
     Vec3 PlaceOffset() const { return _placeOffset; }
     const std::vector<Ref<Food>>& Foods() const { return _foods; }
     Food* GetFirstFood() const;
+    /// None: the foods lie on the tray itself.
+    IFoodContainer* GetContainer() override { return nullptr; }
     /// On a customer's copy: the desk tray that is locked for him.
     Tray* ParentTray() const { return _parentTray; }
     void SetParentTray(Tray* tray) { _parentTray = tray; }

@@ -5,7 +5,7 @@
 #include "engine/input/Haptics.h"
 #include "kitchen/ingredients/Ingredient.h"
 #include "kitchen/ingredients/IngredientContainer.h"
-#include "kitchen/station/Cooker.h"
+#include "kitchen/station/StockedStation.h"
 #include "objects/furniture/Furniture.h"
 #include "objects/furniture/IIngredientContainer.h"
 #include "player/hands/PlayerHandContainer.h"
@@ -69,7 +69,7 @@ void PlayerPlaceHandler::Place() {
     // The button dates from the last change of focus, and the hands or the station may have changed since.
     if (CheckIngredientContainer(true, focus)) {
         PlaceObjectAtEmptyPlace(_currentIngredient, _ingredientContainer);
-        if (auto* cooker = dynamic_cast<Cooker*>(focus)) cooker->UpdateButtons();
+        if (auto* station = dynamic_cast<StockedStation*>(focus)) station->UpdateButtons();
         if (auto* furniture = dynamic_cast<Furniture*>(focus)) furniture->Save();
     }
     ForgetTarget();

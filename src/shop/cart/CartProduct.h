@@ -17,7 +17,8 @@ struct CartProductModel {
 
     CartProductModel(std::string productId, const Statics::Data& data, int amount);
 
-    float TotalPrice() const { return Price * static_cast<float>(Amount); }
+    /// Never below 0. The total follows.
+    void SetAmount(int amount);
 
     std::string ProductId;
     const Statics::Data& Data;
@@ -25,6 +26,7 @@ struct CartProductModel {
     /// Of one box.
     float Price = 0;
     int Amount = 0;
+    float TotalPrice = 0;
 };
 
 /// One line of the cart. It borrows a row from the pool for as long as it holds a box.
@@ -41,7 +43,7 @@ public:
     void Buy() const;
 
     int GetAmount() const { return _model.Amount; }
-    float GetTotalPrice() const { return _model.TotalPrice(); }
+    float GetTotalPrice() const { return _model.TotalPrice; }
 
 private:
     void SetAmount(int amount);
@@ -49,6 +51,7 @@ private:
     CartProductModel _model;
     Ref<CartProductView> _view;
     Action<const std::string&> _changeAmountAction;
+    Ref<SceneObject> _viewParent;
 };
 
 } // namespace Game::Computer

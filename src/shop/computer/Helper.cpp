@@ -2,16 +2,34 @@
 
 #include <fmt/format.h>
 
+#include <typeindex>
+
 #include "core/data/DataBase.h"
 #include "core/save/PlayerSaveableData.h"
 #include "core/ui/toast/SimpleToastMessage.h"
+#include "engine/base/Static.h"
 #include "engine/base/Text.h"
+#include "engine/base/TypeName.h"
 #include "player/Player.h"
 #include "service/day/SummaryManager.h"
 #include "shop/computer/ComputerManager.h"
 
 namespace Game::Computer {
 namespace {
+
+struct State {
+    OrderedMap<std::type_index, std::string> _typeNameCache;
+};
+
+/// Without the namespace.
+const std::string& ShortTypeName(const Statics::Data& data) {
+    std::string& name = Engine::Static<State>()._typeNameCache[typeid(data)];
+    if (name.empty()) {
+        name = Engine::TypeName(typeid(data));
+        name.erase(0, name.rfind(':') + 1);
+    }
+    return name;
+}
 
 PlayerSaveableData* PlayerRecord() {
     const Player* player = Player::Current();
@@ -33,16 +51,12 @@ bool Helper::Calculate(CurrencyType currencyType, float price) {
     return false;
 }
 
-std::string Helper::GetProductId(const Statics::IngredientData& data) {
-    return fmt::format("IngredientData_{}", data.id);
+std::string Helper::GetProductId(const Statics::Data& data) {
+    return fmt::format("{}_{}", ShortTypeName(data), data.id);
 }
 
-std::string Helper::GetProductId(const Statics::RecipeData& data) {
-    return fmt::format("RecipeData_{}", data.id);
-}
-
-std::string Helper::GetProductId(const Statics::FurnitureData& data, const Statics::FurnitureVariantsData& variant) {
-    return fmt::format("FurnitureData_{}_{}", data.id, variant.id);
+std::string Helper::GetProductId(const Statics::Data& data, const Statics::Data& variant) {
+    return fmt::format("{}_{}", GetProductId(data), variant.id);
 }
 
 Engine::Sprite Helper::GetSprite(SpriteId id) {

@@ -8,11 +8,8 @@
 #include "core/pool/SpriteStorage.h"
 
 namespace Statics {
-struct FurnitureData;
-struct FurnitureVariantsData;
-struct IngredientData;
-struct RecipeData;
-} // namespace Statics
+struct Data;
+}
 
 namespace Game::Computer {
 
@@ -29,9 +26,9 @@ public:
     /// Every purchase is paid here. When the balance falls short it says so in a toast and changes nothing.
     static bool Calculate(CurrencyType currencyType, float price);
 
-    static std::string GetProductId(const Statics::IngredientData& data);
-    static std::string GetProductId(const Statics::RecipeData& data);
-    static std::string GetProductId(const Statics::FurnitureData& data, const Statics::FurnitureVariantsData& variant);
+    /// The record's type and id, such as "RecipeData_2"; for furniture the variant's id follows.
+    static std::string GetProductId(const Statics::Data& data);
+    static std::string GetProductId(const Statics::Data& data, const Statics::Data& variant);
 
     static Engine::Sprite GetSprite(SpriteId id);
     /// The picture whose id has this name; none when there is no such id.

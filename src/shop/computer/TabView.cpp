@@ -17,6 +17,7 @@ constexpr float FADE_SECONDS = 0.5f;
 
 void TabView::ViewComponent::Show(bool isChosen) const {
     SetColor(Image, isChosen ? Helper::ACTIVE_SUB_VIEW_COLOR : Helper::INACTIVE_SUB_VIEW_COLOR);
+    if (Group) Tweens::Kill(Group);
     SetShown(Group, isChosen);
 }
 

@@ -4,6 +4,8 @@
 
 namespace Game::Computer {
 
+class FoodProductView;
+
 /// One recipe of the menu, with its card in the list and the window that the menu board opens.
 class FoodProduct : public Engine::Tracked {
 public:
@@ -29,6 +31,8 @@ private:
     FoodProductModel _model;
     Ref<FoodProductView> _view;
     Ref<FoodProductView> _viewIndividual;
+    Ref<LockFoodProductView> _lockView, _lockViewIndividual;
+    Ref<UnlockFoodProductView> _unlockView, _unlockViewIndividual;
     FoodProductController _controller;
 };
 

@@ -1,18 +1,18 @@
 #include "shop/menu/FoodProductController.h"
 
-#include "shop/menu/FoodProductView.h"
 #include "shop/menu/LockFoodProductView.h"
 #include "shop/menu/UnlockFoodProductView.h"
 
 namespace Game::Computer {
 
-FoodProductController::FoodProductController(FoodProductModel& model, const FoodProductView* card,
-                                             const FoodProductView* window)
+FoodProductController::FoodProductController(FoodProductModel& model, UnlockFoodProductView* unlockView,
+                                             LockFoodProductView* lockView, UnlockFoodProductView* unlockViewIndividual,
+                                             LockFoodProductView* lockViewIndividual)
     : _model(model),
-      _unlockView(card ? card->UnlockFoodProductView() : nullptr),
-      _unlockViewIndividual(window ? window->UnlockFoodProductView() : nullptr),
-      _lockView(card ? card->LockFoodProductView() : nullptr),
-      _lockViewIndividual(window ? window->LockFoodProductView() : nullptr) {
+      _unlockView(unlockView),
+      _unlockViewIndividual(unlockViewIndividual),
+      _lockView(lockView),
+      _lockViewIndividual(lockViewIndividual) {
     const Action<> upgrade{this, &FoodProductController::OnUpgrade};
     if (_unlockView) _unlockView->Init(upgrade, model);
     if (_unlockViewIndividual)
@@ -52,13 +52,13 @@ void FoodProductController::OnUpgrade() {
 
 void FoodProductController::OnValueChange(int level) {
     _model.ChangePrice(level);
-    RefreshParts();
+    _unlockViewIndividual->RefreshPurchase(_model);
 }
 
 void FoodProductController::OnPriceChange(bool isPlus) {
     _model.ChangePrice(isPlus);
     _unlockViewIndividual->ChangeSlideValue(_model.Level());
-    RefreshParts();
+    _unlockViewIndividual->RefreshPurchase(_model);
 }
 
 void FoodProductController::RefreshParts() {

@@ -4,14 +4,14 @@
 
 namespace Game::Computer {
 
-class FoodProductView;
 class LockFoodProductView;
 class UnlockFoodProductView;
 
 /// Answers the controls of a recipe's card and of its window, and keeps both in step with the model.
 class FoodProductController : public Engine::Tracked {
 public:
-    FoodProductController(FoodProductModel& model, const FoodProductView* card, const FoodProductView* window);
+    FoodProductController(FoodProductModel& model, UnlockFoodProductView* unlockView, LockFoodProductView* lockView,
+                          UnlockFoodProductView* unlockViewIndividual, LockFoodProductView* lockViewIndividual);
 
     void Load(bool isPurchased, int level);
     void CheckMeetCondition();

@@ -10,6 +10,19 @@ using Util::SimpleTM::SimpleToastMessage;
 
 namespace Game::Computer {
 
+FoodProductModel::FoodProductModel(std::string productId, const Statics::RecipeData& data, FoodProduct* product)
+    : ProductId(std::move(productId)),
+      Data(data),
+      _product(product),
+      _currentPrice(data.basicSellPrice),
+      _currentUpgradePrice(data.basicUpgradePrice) {}
+
+void FoodProductModel::SetLevel(int level) {
+    _level = std::max(0, std::min(level, MaxLevel()));
+    _currentPrice = BasicSellPrice() + AddSellPrice() * static_cast<float>(_level);
+    _currentUpgradePrice = IsMax() ? 0 : BasicUpgradePrice() + AddUpgradePrice() * static_cast<float>(_level);
+}
+
 void FoodProductModel::Load(bool isPurchased, int level) {
     _isPurchased = isPurchased;
     SetLevel(level);
@@ -45,14 +58,20 @@ bool FoodProductModel::CanUpgrade() const {
 void FoodProductModel::Upgrade(const Action<bool>& callback) {
     if (!CanUpgrade()) return callback(false);
     Helper::AddSpending(CurrentUpgradePrice());
-    ChangePrice(_level + 1);
+    SetLevel(_level + 1);
+    ComputerCommand::RecipeUpgradeEvent()(_product);
     SimpleToastMessage::Show("Upgrade Success!");
+    SaveLevel();
     callback(true);
 }
 
 void FoodProductModel::ChangePrice(int level) {
     SetLevel(level);
     ComputerCommand::RecipeUpgradeEvent()(_product);
+    SaveLevel();
+}
+
+void FoodProductModel::SaveLevel() const {
     ComputerDataManager::Save(EComputerSaveType::FoodLevel, Id(), _level);
 }
 

@@ -14,8 +14,7 @@ public:
     const std::string ProductId;
     const Statics::RecipeData& Data;
 
-    FoodProductModel(std::string productId, const Statics::RecipeData& data, FoodProduct* product)
-        : ProductId(std::move(productId)), Data(data), _product(product) {}
+    FoodProductModel(std::string productId, const Statics::RecipeData& data, FoodProduct* product);
 
     void Load(bool isPurchased, int level);
     // The callbacks are told whether it happened.
@@ -26,18 +25,18 @@ public:
     bool CanUpgrade() const;
     // Free of charge.
     void ChangePrice(int level);
+    /// One step. At either end nothing moves, but the level is announced and saved all the same.
     void ChangePrice(bool isPlus) { ChangePrice(_level + (isPlus ? 1 : -1)); }
 
     bool IsPurchased() const { return _isPurchased; }
     int Level() const { return _level; }
-    void SetLevel(int level) { _level = std::max(0, std::min(level, MaxLevel())); }
+    /// Kept within its range. Both prices follow.
+    void SetLevel(int level);
     bool IsMax() const { return _level >= MaxLevel(); }
     /// The player's level is high enough.
     bool IsMeetCondition() const;
-    float CurrentPrice() const { return BasicSellPrice() + AddSellPrice() * static_cast<float>(_level); }
-    float CurrentUpgradePrice() const {
-        return IsMax() ? 0 : BasicUpgradePrice() + AddUpgradePrice() * static_cast<float>(_level);
-    }
+    float CurrentPrice() const { return _currentPrice; }
+    float CurrentUpgradePrice() const { return _currentUpgradePrice; }
 
     int Id() const { return Data.id; }
     auto FoodType() const { return static_cast<::FoodType>(Data.id); }
@@ -57,9 +56,13 @@ public:
     auto CurrencyType() const { return static_cast<::CurrencyType>(Data.upgradeCurrencyType); }
 
 private:
+    void SaveLevel() const;
+
     FoodProduct* _product;
     bool _isPurchased = false;
     int _level = 0;
+    float _currentPrice;
+    float _currentUpgradePrice;
 };
 
 } // namespace Game::Computer

@@ -9,7 +9,8 @@ IngredientProductController::IngredientProductController(IngredientProductModel&
     : _model(model), _view(view) {
     if (!view) return;
     view->Init({this, &IngredientProductController::ChangeAmount}, {this, &IngredientProductController::AddToCart},
-               model);
+               model.Id(), model.Amount, model.Name(), model.RequiredRecipeID(), model.PieceCount(), model.Price(),
+               model.StorageFurnitureId());
     view->NotMeetCondition();
 }
 

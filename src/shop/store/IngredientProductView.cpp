@@ -7,29 +7,29 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/UiGroup.h"
 #include "shop/computer/Helper.h"
-#include "shop/store/IngredientProduct.h"
 
 namespace Game::Computer {
 
-void IngredientProductView::Init(Action<bool> changeAction, Action<> addToCartAction,
-                                 const IngredientProductModel& model) {
+void IngredientProductView::Init(Action<bool> changeAction, Action<> addToCartAction, int id, int amount,
+                                 const std::string& name, int requiredRecipeId, int pieceCount, float price,
+                                 int storageFurnitureId) {
     _changeAction = std::move(changeAction);
     _addToCartAction = std::move(addToCartAction);
-    Refresh(model);
+    Refresh(id, amount, name, requiredRecipeId, pieceCount, price, storageFurnitureId);
 }
 
-void IngredientProductView::Refresh(const IngredientProductModel& model) {
-    const auto type = static_cast<IngredientType>(model.Id());
+void IngredientProductView::Refresh(int id, int amount, const std::string& name, int requiredRecipeId, int pieceCount,
+                                    float price, int storageFurnitureId) {
+    const auto type = static_cast<IngredientType>(id);
     // Patties are sold raw.
     SetSprite(_image, type == IngredientType::Patty ? Helper::GetSprite(SpriteId::SubPatty) : Helper::GetSprite(type));
-    SetText(_nameText, model.Name());
-    SetText(_priceText, "Unit Price : $" + Common::Helper::FloatToText(model.Price()));
-    SetText(_pieceCountText, std::to_string(model.PieceCount()));
-    SetText(_storageText,
-            "storage : " + Helper::GetFurnitureName(static_cast<FurnitureType>(model.StorageFurnitureId())));
-    if (_storageText) _storageText->Object()->SetActive(model.StorageFurnitureId() > 0);
-    SetText(_conditionText, "Required Recipe\n" + Helper::GetName(static_cast<FoodType>(model.RequiredRecipeID())));
-    ChangeAmount(model.Amount, model.Price());
+    SetText(_nameText, name);
+    SetText(_priceText, "Unit Price : $" + Common::Helper::FloatToText(price));
+    SetText(_pieceCountText, std::to_string(pieceCount));
+    SetText(_storageText, "storage : " + Helper::GetFurnitureName(static_cast<FurnitureType>(storageFurnitureId)));
+    if (_storageText) _storageText->Object()->SetActive(storageFurnitureId > 0);
+    SetText(_conditionText, "Required Recipe\n" + Helper::GetName(static_cast<FoodType>(requiredRecipeId)));
+    ChangeAmount(amount, price);
 }
 
 void IngredientProductView::ChangeAmount(int amount, float price) {

@@ -4,13 +4,13 @@
 
 namespace Game::Computer {
 
-struct IngredientProductModel;
-
 /// An ingredient's card: its price and a choice of boxes or, until a recipe opens it, the name of that recipe.
 class IngredientProductView : public Component {
 public:
-    void Init(Action<bool> changeAction, Action<> addToCartAction, const IngredientProductModel& model);
-    void Refresh(const IngredientProductModel& model);
+    void Init(Action<bool> changeAction, Action<> addToCartAction, int id, int amount, const std::string& name,
+              int requiredRecipeId, int pieceCount, float price, int storageFurnitureId);
+    void Refresh(int id, int amount, const std::string& name, int requiredRecipeId, int pieceCount, float price,
+                 int storageFurnitureId);
     void ChangeAmount(int amount, float price);
     void MeetCondition();
     void NotMeetCondition();

@@ -137,7 +137,14 @@ void BuyRecipe(Pilot& pilot, FoodType food) {
 
 void UpgradePrice(Pilot& pilot, FoodType food) {
     const int before = PriceLevelOf(food);
-    Press(pilot, Below(&ShowRecipe(pilot, food), "Owned/Purchase"));
+    SceneObject& onCard = Below(&ShowRecipe(pilot, food), "Owned/Purchase");
+    if (onCard.Get<Control>()->Enabled()) {
+        Press(pilot, onCard);
+    } else {
+        // A card that was at its maximum still says so after the price has been lowered in the window.
+        Press(pilot, Below(&OpenPriceWindow(pilot, food), "Owned/Purchase"));
+        ClosePriceWindow(pilot);
+    }
     if (PriceLevelOf(food) == before) throw Stuck(fmt::format("the upgrade of {} was refused", EnumName(food)));
 }
 

@@ -40,11 +40,17 @@ Store& TheStore() {
     return *StoreManager::Instance()->Store();
 }
 
+bool HasFurniture() {
+    return std::ranges::any_of(TheStore().FurnitureTypeDict, [](const auto& type) { return !type.second.IsEmpty(); });
+}
+
 } // namespace
 
 void TutorialManager::Load() {
-    const int step = std::max(Settings::GetInt(TutorialStepKey, -1), -1);
+    int step = std::max(Settings::GetInt(TutorialStepKey, -1), -1);
     const int quest = Settings::GetInt(QuestStepKey, -1);
+    // A game that has lost only its step is not a new one, and gets no second starter pack.
+    if (step < 0 && HasFurniture()) step = quest >= 0 ? TutorialCount() : 0;
     _currentTutorialIndex = step;
     if (step < 0) {
         GiveStarterPack();

@@ -65,16 +65,20 @@ void PrintTo(const Replacement& replacement, std::ostream* out) {
 class ReplacementTest : public DamageTest, public testing::WithParamInterface<Replacement> {};
 
 TEST_P(ReplacementTest, OfOneStoredValueCostsAtMostThatValue) {
-    for (size_t i = 0; i < keys.size(); i += ShortOrSoak(7, 1)) {
-        SCOPED_TRACE(keys[i]);
+    const Lines oneOfEachKind{"Customer",         "Customer_0",           "Furniture_7",
+                              "Furniture_2_0",    "IngredientBox_3",      "IngredientBox_3_0",
+                              "FurnitureBox_2_0", "PlayerDataType_Money", "PlayerDataType_Time",
+                              "recipe_key_3",     "TutorialStep"};
+    for (const std::string& key : ShortOrSoak(oneOfEachKind, keys)) {
+        SCOPED_TRACE(key);
         Restore();
         {
             SettingsDatabase database;
             StoredValues values;
             database.Open(InFolder("settings.db"), values);
             values.clear();
-            if (GetParam().text) values[keys[i]] = *GetParam().text;
-            ASSERT_TRUE(database.Write({keys[i]}, values));
+            if (GetParam().text) values[key] = *GetParam().text;
+            ASSERT_TRUE(database.Write({key}, values));
         }
         Lines left = HoldingsAtStart();
         EXPECT_THAT(Without(whole, left), testing::SizeIs(testing::Le(1)));

@@ -28,6 +28,11 @@ TEST_P(LongPlayTest, ANewGameAddsUpEveryDayAndDoesNotGrow) {
     Restart();
     PlayTutorial(*pilot);
 
+    // The pools are made large enough at start-up.
+    pilot->afterFrame = [objects = Engine::Scene::ObjectCount()](double) mutable {
+        EXPECT_EQ(Engine::Scene::ObjectCount(), objects) << "objects were made or destroyed";
+        objects = Engine::Scene::ObjectCount();
+    };
     float money = 0;
     Engine::Json settled;
     for (int day = 1; day <= GetParam().days; ++day) {

@@ -3,9 +3,22 @@
 #include <fmt/format.h>
 
 #include "core/store/StoreManager.h"
+#include "engine/base/Text.h"
 #include "engine/storage/Settings.h"
 
 namespace Settings = Engine::Settings;
+
+UniqueKeyGenerator StoredGenerator(const std::string& key) {
+    const std::string text = Settings::GetString(key);
+    if (auto stored = UniqueKeyGenerator::FromJson(text); stored && text.find("_usingKeysList") != text.npos)
+        return *stored;
+
+    std::vector<int> ids;
+    for (const std::string& other : Settings::Keys())
+        if (other.starts_with(key + '_'))
+            if (auto id = Engine::ParseInt(std::string_view(other).substr(key.size() + 1))) ids.push_back(*id);
+    return UniqueKeyGenerator::FromJson(fmt::format(R"({{"_usingKeysList":[{}]}})", fmt::join(ids, ","))).value();
+}
 
 SavedType::SavedType(FurnitureType type)
     : _key(fmt::format("Furniture_{}", static_cast<int>(type))),
@@ -16,7 +29,7 @@ SavedType::SavedType(SaveCategories boxCategory, BoxType type)
       _generator(StoreManager::Instance()->Store()->BoxUniqueKeyDict[type]) {}
 
 void SavedType::LoadGenerator() const {
-    _generator = UniqueKeyGenerator::FromJson(Settings::GetString(_key)).value_or(UniqueKeyGenerator());
+    _generator = StoredGenerator(_key);
 }
 
 std::string SavedType::Read(int id) const {

@@ -6,6 +6,10 @@
 
 class UniqueKeyGenerator;
 
+/// The generator stored under that key. If it is missing or unreadable, a new one in which the ids of the records
+/// beside it are in use, so that they are not lost with it.
+UniqueKeyGenerator StoredGenerator(const std::string& key);
+
 /// The stored settings of one type of saved object: its id generator under a key such as "Furniture_6", and each
 /// object's record under that key and its id.
 class SavedType {
@@ -15,7 +19,7 @@ public:
 
     /// The registry's own.
     UniqueKeyGenerator& Generator() const { return _generator; }
-    /// Replaces it with the stored one, or with a new one when that cannot be read.
+    /// Replaces it with the stored one.
     void LoadGenerator() const;
 
     /// Empty when there is none.

@@ -4,6 +4,7 @@
 
 #include "core/game/GameManager.h"
 #include "core/pool/ObjectPoolManager.h"
+#include "core/save/SavedType.h"
 #include "core/sound/SoundManager.h"
 #include "core/store/Store.h"
 #include "core/store/StoreManager.h"
@@ -171,7 +172,7 @@ void CustomerManager::DeleteCustomerData(Customer* customer) {
 }
 
 void CustomerManager::LoadCustomers() {
-    if (auto stored = UniqueKeyGenerator::FromJson(Engine::Settings::GetString(KEYBASE))) _uniqueKeyGenerator = *stored;
+    _uniqueKeyGenerator = StoredGenerator(KEYBASE);
     for (const int id : _uniqueKeyGenerator.UsingKeysList()) {
         auto record = CustomerData::FromJson(Engine::Settings::GetString(RecordKey(id)));
         Customer* customer = record ? SpawnCustomer(record->Type) : nullptr;

@@ -70,6 +70,8 @@ void Pilot::LiftAll() {
         Touch(finger, FingerAction::Up, point);
         Frame();
     }
+    // A finger that had only just gone down lifts a frame later, and its tap would surprise whoever plays next.
+    while (!std::ranges::all_of(Input::Touches(), &Engine::Touch::IsOver)) Frame();
 }
 
 int Pilot::FreeFinger() const {

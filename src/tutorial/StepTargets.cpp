@@ -3,6 +3,7 @@
 #include "core/store/Store.h"
 #include "core/store/StoreManager.h"
 #include "objects/boxes/IngredientBox.h"
+#include "objects/furniture/EnterableInteract.h"
 #include "objects/furniture/Furniture.h"
 #include "player/Player.h"
 
@@ -29,6 +30,11 @@ Box* FirstBoxOf(IngredientType ingredient) {
         if (auto* box = dynamic_cast<IngredientBox*>(registered.Get()); box && box->IngredientType() == ingredient)
             return box;
     return nullptr;
+}
+
+Event<>* DockingOf(const InteractableObject* station) {
+    auto* interact = station ? station->Get<EnterableInteract>() : nullptr;
+    return interact ? &interact->OnReached : nullptr;
 }
 
 Furniture* DockedAt() {

@@ -1,10 +1,12 @@
 #pragma once
 
+#include "core/Types.h"
 #include "core/common/Enums.h"
 #include "engine/scene/Component.h"
 
 class Box;
 class Furniture;
+class InteractableObject;
 
 /// Where steps look for their targets. Each gives null when there is none.
 namespace StepTargets {
@@ -15,6 +17,8 @@ Box* FirstBox(BoxType type);
 Box* FirstBoxOf(IngredientType ingredient);
 /// The station that the player is docked at.
 Furniture* DockedAt();
+/// Raised when the player has docked at that station. Its own `OnEnter` comes for a refused attempt too.
+Event<>* DockingOf(const InteractableObject* station);
 
 /// The object's T, which is added if it has none.
 template <class T>

@@ -53,11 +53,16 @@ void TutorialManager::Load() {
     if (step < 0 && HasFurniture()) step = quest >= 0 ? TutorialCount() : 0;
     _currentTutorialIndex = step;
     if (step < 0) {
+        // A quest reached after the save was wiped would cut the new tutorial short at its first restart.
+        Settings::DeleteKey(QuestStepKey);
         GiveStarterPack();
         if (_skipTutorial) return SkipTutorial();
     } else if (quest >= 0) {
         SetSortingOrder(QUEST_SORTING_ORDER);
         return ActivateTargetQuest(quest);
+    } else if (HaveQuestsBegun()) {
+        // The quest's key is lost. With no step to resume, nothing would switch the furniture on again.
+        return BeginQuests();
     }
     // Before the step runs, which may lead straight on to the quests.
     TimeFlowManager::Instance()->SetTimePause(true);

@@ -3,6 +3,7 @@
 #include "core/ui/InGameUI.h"
 #include "core/ui/UIManager.h"
 #include "engine/nav/NavAgent.h"
+#include "playtest/skills/Shopping.h"
 #include "service/checkout/Calculator.h"
 #include "service/checkout/Counter.h"
 #include "service/day/SummaryManager.h"
@@ -114,6 +115,24 @@ TEST_F(CheckoutTest, TheSummaryLeavesTheLeaveButtonToTheStationThatHasThePlayer)
     Start(StoredRush().Day(0, StoredRush::ClosingTime));
     ConfirmSummary(*pilot);
     EXPECT_FALSE(CanLeave());
+
+    // The computer is left by its own button.
+    Start(StoredRush().Day(0, 1250));
+    OpenComputer(*pilot);
+    pilot->WaitUntil(IsSummaryShown, 10, "the summary");
+    EXPECT_FALSE(UIManager::InGameUI()->LeaveButton()->Object()->IsActiveSelf());
+}
+
+TEST_F(CheckoutTest, APaymentFinishedElsewhereGivesTheLeaveButtonToThatStation) {
+    BeginPaymentBy(false);
+    TheCounter().Leave();
+    pilot->Wait(0.5f);
+    First<PickupDesk>(FurnitureType::PickupDesk).Enter();
+    pilot->Wait(0.5f);
+    TheCounter().ConfirmCard(TheCounter().CurrentTotalPrice());
+    pilot->Press(UIManager::InGameUI()->LeaveButton());
+    pilot->Wait(0.5f);
+    EXPECT_EQ(Player::Current()->CurrentEnteredFurniture(), nullptr);
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 #include "engine/nav/NavAgent.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/UiRect.h"
 #include "kitchen/food/Food.h"
 #include "kitchen/food/FoodStorage.h"
 #include "kitchen/stand/CookingStand.h"
@@ -49,6 +50,18 @@ TEST_F(TicketTest, ATicketShowsItsFoodsAndLayersAndIsLitWhileTheyAreInStock) {
     EXPECT_TRUE(Tickets()[2]->IsEnabled() && Tickets()[3]->IsEnabled());
     ServeNext();
     EXPECT_EQ(ServableTicket(), nullptr) << "both wanted the only burger";
+}
+
+TEST_F(TicketTest, TheLongestRecipeStaysOnTheTicket) {
+    Start(StoredRush().Guest());
+    OrderView& ticket = *Tickets()[0];
+    ticket.SetRecipe(FoodCategoryType::Burger, std::vector(12, IngredientType::Cheese));
+    pilot->Wait(1);
+    EXPECT_EQ(Icons(ticket, "Recipe").size(), 6u);
+    const auto height = [&](const char* part) {
+        return ticket.Object()->Find(part)->Get<Engine::UiRect>()->LaidOutSize().y;
+    };
+    EXPECT_LE(height("Recipe"), height("Paper"));
 }
 
 TEST_F(TicketTest, AnOrderPaidWhileTheStripSlidesWaitsBehindTheOlderOnes) {

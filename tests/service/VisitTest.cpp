@@ -115,6 +115,18 @@ TEST_F(VisitTest, PlacingATableAgainSendsOnlyItsSeatedGuestsBackToIt) {
     EXPECT_TRUE(TheTable().Trays().empty());
 }
 
+TEST_F(VisitTest, AConfirmedSummaryClearsATableInTheMiddleOfAMeal) {
+    Start(StoredRush(1).Guest({BBurger}, 0, 0).Day(0, StoredRush::ClosingTime));
+    const Customer& guest = Payer();
+    ServeNext();
+    AwaitState(guest, State::Eat);
+    ASSERT_EQ(TheTable().Trays().size(), 1u);
+
+    ConfirmSummary(*pilot);
+    EXPECT_TRUE(TheTable().Guests().empty() && TheTable().Trays().empty());
+    EXPECT_EQ(Lent("Default Tray") + Lent("B Burger"), 0u);
+}
+
 TEST_F(VisitTest, SavedCustomersComeBackPastBrokenRecordsAndMissingSeats) {
     StoredRush game;
     game.Guests(3).Guest({Coke}, 0, 1).Guest({CheeseBurger}, 0, 1).Guest({FrenchFries}, 7, 0).Guest({Coke}, 0, 2);

@@ -72,6 +72,18 @@ TEST_F(SequencerTest, StepsAreNumberedStoredAndResumed) {
     EXPECT_EQ(Manager().GetCurrentIndex(), 2);
 }
 
+TEST_F(SequencerTest, LosingOneOfTheTwoStoredStepsLeavesTheGamePlayable) {
+    Author({Pause("A"), Pause("B")}, {Pause("Q1"), Pause("Q2")});
+    Start(StoredGame().StarterFurniture().Erase("QuestStep"));
+    EXPECT_EQ(Current(), "Q1");
+    EXPECT_TRUE(IsCounterOn());
+    EXPECT_FALSE(TimeFlowManager::Instance()->IsTimePaused());
+
+    Start(StoredGame().Erase("TutorialStep"));
+    Restart();
+    EXPECT_EQ(Current(), "A");
+}
+
 TEST_F(SequencerTest, AStepThatCompletesAtOnceLeavesItsSuccessorAlone) {
     const std::string meddling = SwitchCounter("Deactivate") + R"(, "_deactivateButtons": "/HUD/Buttons/JumpButton")";
     Author({Pause("A"), Pause("B"), Step("Instant", "CompleteTutorial", meddling),

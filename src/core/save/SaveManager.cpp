@@ -10,6 +10,7 @@
 #include "engine/storage/Settings.h"
 #include "objects/boxes/FurnitureBox.h"
 #include "objects/boxes/IngredientBox.h"
+#include "objects/furniture/Dismantle.h"
 #include "objects/furniture/Furniture.h"
 #include "objects/placement/FurnitureArea.h"
 #include "player/Player.h"
@@ -40,8 +41,6 @@ std::vector<InteractableObject*> RegisteredObjects(SaveCategories category) {
 template <class Type>
 void Retire(SaveCategories category, Type type, const SavedType& saved, InteractableObject* object) {
     const int id = object->Id();
-    // An ingredient box has no pool key here: it goes back by itself, after its flight into the trash can.
-    ObjectPoolManager::Instance()->Release(ObjectPoolManager::GetKeyString(category, static_cast<int>(type)), object);
     StoreManager::Instance()->ManageObjectOnDictionary(type, category, object, false);
     saved.Delete(id);
 }
@@ -90,9 +89,13 @@ void SaveManager::DeleteObejct(SaveCategories category, InteractableObject* obje
         auto* piece = static_cast<Furniture*>(object);
         if (FurnitureArea* area = piece->FurnitureArea()) area->SetFurniture(nullptr);
         piece->SetFurnitureArea(nullptr);
+        Dismantle(*piece);
         Retire(category, piece->Type(), SavedType(piece->Type()), piece);
     } else if (category == SaveCategories::FurnitureBox || category == SaveCategories::IngredientBox) {
         auto* box = static_cast<Box*>(object);
+        // An ingredient box has no pool key here: it goes back by itself, after its flight into the trash can.
+        const std::string key = ObjectPoolManager::GetKeyString(category, static_cast<int>(box->Type()));
+        ObjectPoolManager::Instance()->Release(key, box);
         Retire(category, box->Type(), SavedType(category, box->Type()), box);
     }
 }

@@ -71,7 +71,7 @@ void Counter::Enqueue(Customer* customer) {
     if (!customer || IsQueueFull()) return;
     const float distance = customer->CalculatePathDistance(OrderPoint());
     // Nobody gets ahead of the one who is being served, however near he is.
-    const auto place = std::ranges::find_if(_customerList, [&](const Customer* queued) {
+    const auto place = std::ranges::find_if(_customerList, [&](Customer* queued) {
         return !queued->IsOrdering() && queued->CalculatePathDistance(OrderPoint()) > distance;
     });
     _customerList.emplace(place, customer);
@@ -99,4 +99,5 @@ void Counter::SetUpStaff(Casher* casher) {
     _casher = casher;
     ExistPersonType = EExistPersonType::Casher;
     casher->CounterId = Id();
+    if (GetFirstCustomerCurrency()) casher->ChangeHandleOrder();
 }

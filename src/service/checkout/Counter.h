@@ -45,10 +45,13 @@ public:
     void ConfirmCash();
     void ConfirmCard(float amount);
     void CompleteCalculate(bool isSuccess);
+    /// Books the sale and clears the counter for the next customer.
+    void FinishCheckout();
     /// Clears the change, the screen and the calculator.
     void InitProps();
     void EnableFirstCustomerCurrency(bool enabled);
     InteractableObject* GetFirstCustomerCurrency() const;
+    /// From now on he takes the payments here.
     void SetUpStaff(Casher* casher);
 
     /// In dollars.
@@ -66,7 +69,6 @@ private:
     Vec3 OrderPoint() const;
     void SendToPlace(int index);
     void HandleOrderReception(Customer& customer);
-    void FinishCheckout();
     void ShowAmounts(bool isCash);
     void TakeBackChange();
 

@@ -21,6 +21,7 @@
 #include "service/customers/Customer.h"
 #include "service/day/SummaryManager.h"
 #include "service/orders/OrderManager.h"
+#include "service/staff/Casher.h"
 
 using Util::SimpleTM::SimpleToastMessage;
 
@@ -49,6 +50,7 @@ void Counter::TakeOrder(Customer* customer) {
     if (!customer) return;
     _currentTotalPrice = OrderManager::Instance()->GetCounterOrderTotalPrice(Id());
     HandleOrderReception(*customer);
+    if (_casher) _casher->ChangeHandleOrder();
 }
 
 void Counter::HandleOrderReception(Customer& customer) {

@@ -1,7 +1,7 @@
 #include "service/checkout/CurrencySelector.h"
 
 #include "engine/assets/Fields.h"
-#include "engine/math/Random.h"
+#include "engine/math/AnyOf.h"
 #include "service/checkout/Cash.h"
 #include "service/checkout/CreditCard.h"
 
@@ -21,7 +21,7 @@ void CurrencySelector::ActiveCash(float amount) {
 
 void CurrencySelector::ActiveCard() {
     _currentCurrency = nullptr;
-    if (!_cards.empty()) _currentCurrency = _cards[Engine::Random::Range(0, static_cast<int>(_cards.size()))];
+    if (!_cards.empty()) _currentCurrency = Engine::Random::AnyOf(_cards);
     if (_currentCurrency) _currentCurrency->Object()->SetActive(true);
 }
 

@@ -5,6 +5,7 @@
 #include "core/common/Helper.h"
 #include "core/game/GameManager.h"
 #include "core/game/LevelManager.h"
+#include "core/game/Yielders.h"
 #include "core/store/Store.h"
 #include "core/store/StoreManager.h"
 #include "engine/assets/Fields.h"
@@ -190,7 +191,7 @@ void Customer::BringTray(::Tray* tray) {
 Routine Customer::BringTrayRoutine(Ref<::Tray> tray, Action<> completion) {
     if (!_tray) _tray = tray;
     if (!_tray) co_return;
-    if (_tray->Duration() < TraySeconds) co_await Engine::WaitForSeconds(TraySeconds - _tray->Duration());
+    if (_tray->Duration() < TraySeconds) co_await Yielders::WaitForSeconds(TraySeconds - _tray->Duration());
     // With no trash can to go to, he has given it back by now.
     if (!_tray) co_return;
 

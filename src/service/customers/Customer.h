@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/save/ISaveable.h"
+#include "engine/nav/Navigation.h"
 #include "service/customers/CustomerData.h"
 #include "service/customers/CustomerEnums.h"
 #include "service/orders/Order.h"
@@ -82,7 +83,7 @@ public:
 
     // Walking
     /// The length of his way there, or the largest float if there is none.
-    float CalculatePathDistance(Vec3 target) const;
+    float CalculatePathDistance(Vec3 target);
     void WalkTo(Vec3 position, Vec3 lookPosition, EDestinationType destination);
     void ChangeSitViaMove(Vec3 position, Vec3 lookPosition);
     void ChangeFoodWaitViaMove(Vec3 position);
@@ -140,6 +141,8 @@ private:
     CustomerType _type = CustomerType::None;
     Ref<SceneObject> _handTransform;
     Ref<Engine::NavAgent> _agent;
+    /// Reused by every question about a distance.
+    Engine::NavPath _path;
     Ref<CustomerAnimator> _animator;
     Ref<Emoji> _emoji;
     std::shared_ptr<FoodAmounts> _menus = std::make_shared<FoodAmounts>();

@@ -2,7 +2,7 @@
 
 #include "engine/anim/Animator.h"
 #include "engine/assets/Fields.h"
-#include "engine/math/Random.h"
+#include "engine/math/AnyOf.h"
 #include "service/customers/Customer.h"
 
 namespace {
@@ -10,11 +10,6 @@ namespace {
 constexpr std::array _idleTypes{0.0f, 0.33f, 0.66f, 0.99f};
 constexpr std::array _orderingTypes{0.0f, 0.5f, 1.0f};
 constexpr std::array _pickupTypes{0.0f, 1.0f};
-
-template <size_t Size>
-float AnyOf(const std::array<float, Size>& values) {
-    return values[Engine::Random::Range(0, static_cast<int>(Size))];
-}
 
 } // namespace
 
@@ -65,11 +60,11 @@ void CustomerAnimator::SetPickUpPose(int type) {
 }
 
 void CustomerAnimator::SetIdle() {
-    SetFloat(IDLE_TYPE, AnyOf(_idleTypes));
+    SetFloat(IDLE_TYPE, Engine::Random::AnyOf(_idleTypes));
 }
 
 void CustomerAnimator::SetOrderingType() {
-    SetFloat(ORDERING_TYPE, AnyOf(_orderingTypes));
+    SetFloat(ORDERING_TYPE, Engine::Random::AnyOf(_orderingTypes));
 }
 
 void CustomerAnimator::SetPickUpType(int type) {

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "core/game/GameManager.h"
+#include "core/game/Yielders.h"
 #include "core/pool/ObjectPoolManager.h"
 #include "core/save/SavedType.h"
 #include "core/sound/SoundManager.h"
@@ -15,7 +16,7 @@
 #include "service/customers/Customer.h"
 #include "service/day/SummaryManager.h"
 #include "service/day/TimeFlowManager.h"
-#include "service/day/TutorialState.h"
+#include "tutorial/TutorialManager.h"
 
 namespace {
 
@@ -76,7 +77,7 @@ void CustomerManager::Init() {
 }
 
 void CustomerManager::Create(int level) {
-    if (IsTutorialRunning() && !SelectStore().IsOpen()) _isCreatePause = true;
+    if (TutorialManager::Instance()->IsProcessingTutorial() && !SelectStore().IsOpen()) _isCreatePause = true;
     RefreshSpawnTime(level);
     StartRoutine(CoCreate());
 }
@@ -88,7 +89,7 @@ Routine CustomerManager::CoCreate() {
                    std::ssize(_customers) < SelectStore().GetAllCounterQueueCount() + EXTRA_CUSTOMER_COUNT;
         });
         CerateCustomer();
-        co_await Engine::WaitForSeconds(CheckSpawnTime());
+        co_await Yielders::WaitForSeconds(CheckSpawnTime());
     }
 }
 
@@ -102,7 +103,7 @@ void CustomerManager::RefreshSpawnTime(int level) {
 }
 
 bool CustomerManager::IsTutorialCustomer() const {
-    return IsTutorialRunning() && _spawnCount < TUTORIAL_POINT_START_SPAWN_COUNT_LIMIT;
+    return TutorialManager::Instance()->IsProcessingTutorial() && _spawnCount < TUTORIAL_POINT_START_SPAWN_COUNT_LIMIT;
 }
 
 float CustomerManager::CheckSpawnTime() const {

@@ -18,9 +18,8 @@ float GetPathLength(const Engine::NavPath& path) {
 
 } // namespace
 
-float Customer::CalculatePathDistance(Vec3 target) const {
-    Engine::NavPath path;
-    return _agent && _agent->CalculatePath(target, path) ? GetPathLength(path) : std::numeric_limits<float>::max();
+float Customer::CalculatePathDistance(Vec3 target) {
+    return _agent && _agent->CalculatePath(target, _path) ? GetPathLength(_path) : std::numeric_limits<float>::max();
 }
 
 void Customer::WalkTo(Vec3 position, Vec3 lookPosition, EDestinationType destination) {
@@ -56,10 +55,10 @@ void Customer::TurnToLookTarget() {
 }
 
 void Customer::ChangeMove() {
+    if (!_animator) return;
     ++_walkOrderCount;
     Engine::Tweens::Kill(Object());
     if (_agent) _agent->SetSpeed(MOVE_SPEED);
-    if (!_animator) return;
     // An arrival that the machine has not acted on yet belongs to the old walk; left set, it would swallow this one.
     _animator->ResetStandingStates();
     _animator->SetMove(_agent ? _agent->Speed() : -1);

@@ -1,5 +1,6 @@
 #include "service/customers/OrderBalloon.h"
 
+#include "core/game/Yielders.h"
 #include "engine/assets/Fields.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Label.h"
@@ -13,6 +14,7 @@ constexpr int MaxDots = 3;
 
 void OrderBalloon::Describe(Fields& fields) {
     fields.Required("_renderers", _renderers);
+    fields.Required("_rendererTransforms", _rendererTransforms);
     fields.Required("_orderingText", _orderingText);
     fields("ORDERING_TIME", ORDERING_TIME);
     fields("_sortPositions", _sortPositions);
@@ -32,8 +34,8 @@ Routine OrderBalloon::UpdateTextRoutine(Action<> completion) {
     for (Engine::SpriteRenderer* icon : _renderers) icon->SetEnabled(false);
     _orderingText->Object()->SetActive(true);
     for (int step = 0; static_cast<float>(step) * SecondsPerDot < ORDERING_TIME; ++step) {
-        _orderingText->SetText(std::string(step % MaxDots + 1, '.'));
-        co_await Engine::WaitForSeconds(SecondsPerDot);
+        _orderingText->SetText(_stringBuilder.assign(step % MaxDots + 1, '.'));
+        co_await Yielders::WaitForSeconds(SecondsPerDot);
     }
     completion();
 }
@@ -41,13 +43,12 @@ Routine OrderBalloon::UpdateTextRoutine(Action<> completion) {
 void OrderBalloon::Order(const ::Order& order) {
     _orderingText->Object()->SetActive(false);
     const auto foods = order.SortedFoods();
-    const size_t count = std::min({foods.size(), _renderers.size(), _sortPositions.size()});
+    const size_t count = std::min({foods.size(), _renderers.size(), _rendererTransforms.size(), _sortPositions.size()});
     for (size_t i = 0; i < count; ++i) {
-        Engine::SpriteRenderer& icon = *_renderers[i];
-        const Vec3 place = icon.Object()->LocalPosition();
-        icon.Object()->SetLocalPosition({_sortPositions[count - 1][i], place.y, place.z});
-        icon.SetSprite(Game::Computer::Helper::GetSprite(foods[i]));
-        icon.SetEnabled(true);
+        const Vec3 place = _rendererTransforms[i]->LocalPosition();
+        _rendererTransforms[i]->SetLocalPosition({_sortPositions[count - 1][i], place.y, place.z});
+        _renderers[i]->SetSprite(Game::Computer::Helper::GetSprite(foods[i]));
+        _renderers[i]->SetEnabled(true);
     }
 }
 

@@ -26,8 +26,10 @@ private:
     Routine UpdateTextRoutine(Action<> completion);
 
     std::vector<Ref<Engine::SpriteRenderer>> _renderers;
+    std::vector<Ref<SceneObject>> _rendererTransforms;
     Ref<Engine::Label> _orderingText;
     RoutineHandle _updateRoutine;
+    std::string _stringBuilder;
     float ORDERING_TIME = 2;
     /// Each icon's local x: a row for one icon, one for two and one for three.
     std::array<std::array<float, 3>, 3> _sortPositions{{{0, 0, 0}, {-0.05f, 0.178f, 0}, {0, 0.25f, -0.25f}}};

@@ -9,7 +9,7 @@
 #include "engine/render/model/Models.h"
 #include "engine/scene/Time.h"
 #include "service/day/TimeFlowManager.h"
-#include "service/day/TutorialState.h"
+#include "tutorial/TutorialManager.h"
 
 using Util::SimpleTM::SimpleToastMessage;
 
@@ -62,7 +62,7 @@ void StoreOpenCloseHandler::OnCloseTime() {
 
 void StoreOpenCloseHandler::OpenShop() {
     OpenPanel(true);
-    if (!IsTutorialRunning()) TimeFlowManager::Instance()->SetTimePause(false);
+    if (!TutorialManager::Instance()->IsProcessingTutorial()) TimeFlowManager::Instance()->SetTimePause(false);
     SoundManager::Instance()->PlayFX(SoundId::Store_Open);
     OnOpen();
 }

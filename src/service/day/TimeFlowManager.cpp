@@ -28,6 +28,7 @@ void TimeFlowManager::Describe(Fields& fields) {
 }
 
 void TimeFlowManager::OnCreate() {
+    _directionalLightTransform = _directionalLight->Object();
     if (Engine::Sky* sky = Engine::Sky::Current()) _skyboxMaterial = &sky->Material();
 }
 
@@ -105,9 +106,9 @@ void TimeFlowManager::UpdateDirectionalLightRotation() {
     const std::array poses{_nightRotation, _morningRotation, _noonRotation, _eveningRotation, _nightRotation};
     const float quarters = 4 * _currentTimeInMinutes / _dayDurationInMinutes;
     const int quarter = std::clamp(static_cast<int>(quarters), 0, 3);
-    _directionalLight->Object()->SetRotation(Engine::Slerp(Engine::FromEuler(poses[quarter]),
-                                                           Engine::FromEuler(poses[quarter + 1]),
-                                                           quarters - static_cast<float>(quarter)));
+    _directionalLightTransform->SetRotation(Engine::Slerp(Engine::FromEuler(poses[quarter]),
+                                                          Engine::FromEuler(poses[quarter + 1]),
+                                                          quarters - static_cast<float>(quarter)));
 }
 
 void TimeFlowManager::UpdateDirectionalLightColorAndExposure(float dayFraction) {

@@ -58,6 +58,7 @@ private:
     int _prevCurrentMinutes = -1;
 
     Ref<Engine::Sun> _directionalLight;
+    Ref<SceneObject> _directionalLightTransform;
     /// By the fraction of the day.
     Engine::Gradient _directionalLightColor;
     Vec3 _morningRotation{30, 0, 0}, _noonRotation{90, 0, 0}, _eveningRotation{150, 0, 0}, _nightRotation{270, 0, 0};

@@ -1,6 +1,7 @@
 #include "service/doors/Door.h"
 
 #include "core/game/GameManager.h"
+#include "core/game/Yielders.h"
 #include "engine/anim/Animator.h"
 #include "engine/assets/Fields.h"
 #include "engine/physics/Collider.h"
@@ -32,7 +33,7 @@ Routine Door::opening() {
     if (_collider) _collider->SetEnabled(false);
     openandclose->Play("Opening");
     open = true;
-    co_await Engine::WaitForSeconds(StepSeconds);
+    co_await Yielders::WaitForSeconds(StepSeconds);
     isProcessing = false;
 }
 
@@ -40,7 +41,7 @@ Routine Door::closing() {
     isProcessing = true;
     openandclose->Play("Closing");
     open = false;
-    co_await Engine::WaitForSeconds(StepSeconds);
+    co_await Yielders::WaitForSeconds(StepSeconds);
     if (_collider) _collider->SetEnabled(true);
     isProcessing = false;
 }

@@ -1,6 +1,7 @@
 #include "service/doors/DoorController.h"
 
 #include "core/common/MyMath.h"
+#include "core/game/Yielders.h"
 #include "core/save/UserOptions.h"
 #include "core/sound/SoundManager.h"
 #include "core/store/Store.h"
@@ -65,7 +66,7 @@ void DoorController::OnTriggerExit(Engine::Collider& other) {
 }
 
 Routine DoorController::AutoCloseDoor() {
-    co_await Engine::WaitForSeconds(_autoCloseDelay);
+    co_await Yielders::WaitForSeconds(_autoCloseDelay);
     if (IsOpen()) CloseDoor();
 }
 

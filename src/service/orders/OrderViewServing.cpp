@@ -16,7 +16,7 @@
 #include "service/orders/OrderManager.h"
 #include "service/orders/OrderManagerController.h"
 #include "service/orders/OrderView.h"
-#include "service/routing/Standing.h"
+#include "service/routing/StandingPieces.h"
 
 using Util::SimpleTM::SimpleToastMessage;
 
@@ -34,8 +34,8 @@ void OrderView::CallCustomer() {
 
 bool OrderView::FindEmptyTrayAndPickupDesk(Customer* customer) {
     if (!customer) return false;
-    const auto desks =
-        Standing<::PickupDesk>(StoreManager::Instance()->Store()->GetFurnitureDictionary(FurnitureType::PickupDesk));
+    const auto desks = StandingPieces<::PickupDesk>(
+        StoreManager::Instance()->Store()->GetFurnitureDictionary(FurnitureType::PickupDesk));
     const auto desk = std::ranges::find_if(desks, &::PickupDesk::GetEmptyTray);
     if (desk == desks.end()) {
         SimpleToastMessage::Show("<color=red>All trays are using now!!");

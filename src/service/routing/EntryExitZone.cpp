@@ -1,17 +1,13 @@
 #include "service/routing/EntryExitZone.h"
 
 #include "engine/assets/Fields.h"
-#include "engine/math/Random.h"
-#include "service/day/TutorialState.h"
+#include "engine/math/AnyOf.h"
+#include "tutorial/TutorialManager.h"
 
 namespace {
 
 /// How far from its point, along x and along z, a customer may appear or disappear.
 constexpr float Spread = 2;
-
-int AnyOf(const std::vector<int>& indices) {
-    return indices[Engine::Random::Range(0, static_cast<int>(indices.size()))];
-}
 
 } // namespace
 
@@ -34,15 +30,15 @@ Vec3 EntryExitZone::Near(int index) const {
 }
 
 EntryExitZone::EntryExitData EntryExitZone::GetEntryPosition(int spawnNumber) const {
-    if (IsTutorialRunning() && spawnNumber < TUTORIAL_POINT_START_SPAWN_COUNT_LIMIT)
+    if (TutorialManager::Instance()->IsProcessingTutorial() && spawnNumber < TUTORIAL_POINT_START_SPAWN_COUNT_LIMIT)
         return {_tutorialSpawnPoint->Position(), 0};
     if (_entryPoints.empty()) return {};
-    const int index = AnyOf(_entryPoints);
+    const int index = Engine::Random::AnyOf(_entryPoints);
     return {Near(index), index};
 }
 
 Vec3 EntryExitZone::GetExitPosition(int entryIndex) const {
     std::vector<int> exits = _exitPoints;
     std::erase(exits, entryIndex);
-    return exits.empty() ? Vec3() : Near(AnyOf(exits));
+    return exits.empty() ? Vec3() : Near(Engine::Random::AnyOf(exits));
 }

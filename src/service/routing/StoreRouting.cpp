@@ -8,7 +8,7 @@
 #include "service/dining/Table.h"
 #include "service/routing/EntryExitZone.h"
 #include "service/routing/FoodWaitZone.h"
-#include "service/routing/Standing.h"
+#include "service/routing/StandingPieces.h"
 #include "service/staff/Casher.h"
 
 namespace {
@@ -35,7 +35,7 @@ void HandToOwnTable(Store& store, Customer* customer, void (Table::*operation)(C
 }
 
 std::vector<Counter*> Counters(Store& store) {
-    return Standing<Counter>(store.GetFurnitureDictionary(FurnitureType::Counter));
+    return StandingPieces<Counter>(store.GetFurnitureDictionary(FurnitureType::Counter));
 }
 
 int SumOverCounters(Store& store, int (Counter::*count)() const) {
@@ -95,7 +95,7 @@ void Store::CounterTakeOrder(Customer* customer) {
 
 void Store::AddCustomerToTable(Customer* customer) {
     if (!customer) return;
-    for (Table* table : Standing<Table>(FurnitureCategoryTypeDict[FurnitureCategoryType::Table])) {
+    for (Table* table : StandingPieces<Table>(FurnitureCategoryTypeDict[FurnitureCategoryType::Table])) {
         if (table->IsQueueFull()) continue;
         table->Add(customer);
         return customer->Save();
@@ -125,7 +125,7 @@ void Store::AddPickUpDesk(Customer* customer) {
 
 void Store::AddCustomerToTrashCan(Customer* customer) {
     if (!customer) return;
-    const auto cans = Standing<TrashCan>(GetFurnitureDictionary(FurnitureType::TrashCan));
+    const auto cans = StandingPieces<TrashCan>(GetFurnitureDictionary(FurnitureType::TrashCan));
     if (IsOpen() && !cans.empty()) return cans.front()->Add(customer);
     customer->RequestExit();
     customer->ReleaseTray();
@@ -145,8 +145,9 @@ void Store::AddCasherToCounter(Casher* casher) {
 
 void Store::CompleteOrderFromCounter(Casher* casher) {
     if (!casher) return;
-    if (auto* counter = ById<Counter>(GetFurnitureDictionary(FurnitureType::Counter), casher->CounterId))
-        counter->CompleteCalculate(true);
+    auto* counter = ById<Counter>(GetFurnitureDictionary(FurnitureType::Counter), casher->CounterId);
+    // The player may have taken that payment meanwhile, and the next customer has not ordered yet.
+    if (counter && counter->GetFirstCustomerCurrency()) counter->FinishCheckout();
 }
 
 void TrashCan::Add(Customer* customer) {

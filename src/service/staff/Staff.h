@@ -2,7 +2,7 @@
 
 #include "core/Types.h"
 
-/// Someone who works in a store. Nothing hires any staff yet: the player does everything.
+/// Someone who works in a store. The game hires none: the player does everything.
 class Staff : public Component {
 public:
     Event<Staff*> SpawnEvent;

@@ -7,7 +7,7 @@
 void StaffManager::AddCasher(Casher* casher) {
     if (!casher) return;
     Store* store = StoreManager::Instance()->Store();
+    casher->SpawnEvent.Add(store, [store, casher] { store->AddCasherToCounter(casher); });
     casher->CompleteOrderEvent.Add(store, &Store::CompleteOrderFromCounter);
     casher->Spawn(store->Id());
-    store->AddCasherToCounter(casher);
 }

@@ -4,7 +4,7 @@
 
 class Casher;
 
-/// Puts staff to work in the store. Nothing calls on it yet.
+/// Puts staff to work in the store. The shipped scene has none.
 class StaffManager : public Singleton<StaffManager> {
 public:
     /// Gives him the first counter that nobody serves.

@@ -31,6 +31,11 @@ Tray* SingleOutTray(const PickupDesk* desk) {
 
 } // namespace
 
+void ClickObjectTutorial::Init() {
+    isLateUpdate = true;
+    _mainCamera = FPSCamera::Instance()->MainCam();
+}
+
 void ClickObjectTutorial::OnEnable() {
     TutorialBase::OnEnable();
     _arrow.PointAt(FindTarget());
@@ -70,7 +75,7 @@ bool ClickObjectTutorial::IsTapHeeded() const {
 
 SceneObject* ClickObjectTutorial::ObjectAt(Vec2 point) const {
     if (Engine::Ui::IsOverLayer(point, Engine::Layers::Index("UI"))) return nullptr;
-    const Engine::Ray ray = FPSCamera::Instance()->MainCam()->ScreenPointToRay(point);
+    const Engine::Ray ray = _mainCamera->ScreenPointToRay(point);
     const auto hit = Engine::Physics::Raycast(ray, Engine::Physics::Unlimited, _layerMask);
     const auto* owner = hit ? hit->collider->Object()->GetInParents<InteractableObject>() : nullptr;
     return owner ? owner->Object() : nullptr;

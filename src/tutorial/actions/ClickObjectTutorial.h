@@ -3,10 +3,14 @@
 #include "tutorial/GuideArrow.h"
 #include "tutorial/TutorialBase.h"
 
+namespace Engine {
+class Camera;
+}
+
 /// Waits for a tap on an object: a given one, a carried food, the desk's first tray or a customer's payment.
 class ClickObjectTutorial : public TutorialBase {
 public:
-    void Init() override { isLateUpdate = true; }
+    void Init() override;
     void LateUpdateHandler() override;
     void Describe(Fields& fields) override;
 
@@ -26,6 +30,7 @@ private:
     /// The target is the open sign, which answers only while it has the focus.
     bool _isOpenPanel = false;
 
+    Ref<Engine::Camera> _mainCamera;
     GuideArrow _arrow;
     Ref<SceneObject> _touchedObject;
 };

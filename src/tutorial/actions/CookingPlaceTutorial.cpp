@@ -14,20 +14,22 @@ void CookingPlaceTutorial::ActivateTutorial() {
     const auto& places = _cookingStand->FoodPlaces();
     if (places.empty()) return Logger::Log("The cooking stand has no food place");
 
-    _targetObject = places[places.size() / 2];
-    SwitchPlaces(false, _targetObject);
+    _targetIndex = static_cast<int>(places.size()) / 2;
+    _targetObject = places[_targetIndex];
+    SwitchPlaces(false, _targetIndex);
     _targetObject->AfterAction.Add(this, &CookingPlaceTutorial::CompleteTutorial);
     _arrow.PointAt(_targetObject);
 }
 
-void CookingPlaceTutorial::SwitchPlaces(bool isEnable, const CookingFood* except) const {
-    for (const CookingFood* place : _cookingStand->FoodPlaces())
-        if (place != except && place->TriggerCollider()) place->TriggerCollider()->SetEnabled(isEnable);
+void CookingPlaceTutorial::SwitchPlaces(bool isEnable, int except) const {
+    const auto& places = _cookingStand->FoodPlaces();
+    for (int i = 0; i < std::ssize(places); ++i)
+        if (i != except && places[i]->TriggerCollider()) places[i]->TriggerCollider()->SetEnabled(isEnable);
 }
 
 void CookingPlaceTutorial::CleanUp() {
     UIManager::Hide();
     _arrow.Clear();
-    if (_cookingStand) SwitchPlaces(true, nullptr);
+    if (_cookingStand) SwitchPlaces(true, -1);
     if (CookingFood* place = std::exchange(_targetObject, nullptr)) place->AfterAction.RemoveAll(this);
 }

@@ -13,9 +13,10 @@ public:
 
 private:
     void CleanUp() override;
-    void SwitchPlaces(bool isEnable, const CookingFood* except) const;
+    void SwitchPlaces(bool isEnable, int except) const;
 
     Ref<CookingStand> _cookingStand;
     Ref<CookingFood> _targetObject;
+    int _targetIndex = 0;
     GuideArrow _arrow;
 };

@@ -35,10 +35,20 @@ void HeldInputTutorial::Describe(Fields& fields) {
     fields("_detectingTime", _detectingTime);
 }
 
+void MoveTutorial::Init() {
+    HeldInputTutorial::Init();
+    _playerMove = Player::Current()->PlayerMove();
+}
+
 float MoveTutorial::InputAmount() const {
-    return Player::Current()->PlayerMove()->InputAmount();
+    return _playerMove->InputAmount();
+}
+
+void LookAroundTutorial::Init() {
+    HeldInputTutorial::Init();
+    _fPSCameraController = UIManager::InGameUI()->FPSCameraController();
 }
 
 float LookAroundTutorial::InputAmount() const {
-    return UIManager::InGameUI()->FPSCameraController()->RotationAmount();
+    return _fPSCameraController->RotationAmount();
 }

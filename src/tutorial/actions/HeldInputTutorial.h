@@ -2,6 +2,9 @@
 
 #include "tutorial/TutorialBase.h"
 
+class FPSCameraController;
+class PlayerMove;
+
 /// Shows a hint until the player has kept up some input for a while without a break.
 class HeldInputTutorial : public TutorialBase {
 public:
@@ -27,8 +30,12 @@ class MoveTutorial : public HeldInputTutorial {
 public:
     MoveTutorial() : HeldInputTutorial(5) {}
 
+    void Init() override;
+
 private:
     float InputAmount() const override;
+
+    Ref<PlayerMove> _playerMove;
 };
 
 /// Looking round by dragging.
@@ -36,6 +43,10 @@ class LookAroundTutorial : public HeldInputTutorial {
 public:
     LookAroundTutorial() : HeldInputTutorial(0) {}
 
+    void Init() override;
+
 private:
     float InputAmount() const override;
+
+    Ref<FPSCameraController> _fPSCameraController;
 };

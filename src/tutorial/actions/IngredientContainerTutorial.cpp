@@ -23,10 +23,10 @@ void IngredientContainerTutorial::FindTarget() {
     if (!container) return;
     _targetObject.PointAt(container);
 
-    auto& trigger = StepTargets::Ensure<PointerTrigger>(*container->Object());
-    if (!trigger.FindEntry(PointerEventType::Click))
-        trigger.AddEntry(PointerTrigger::MakeEntry(PointerEventType::Click, nullptr));
-    _pointerUpEntry = trigger.FindEntry(PointerEventType::Click);
+    _eventTrigger = &StepTargets::Ensure<PointerTrigger>(*container->Object());
+    if (!_eventTrigger->FindEntry(PointerEventType::Click))
+        _eventTrigger->AddEntry(PointerTrigger::MakeEntry(PointerEventType::Click, nullptr));
+    _pointerUpEntry = _eventTrigger->FindEntry(PointerEventType::Click);
     _pointerUpEntry->callback.Add(this, &IngredientContainerTutorial::CompleteTutorial);
 }
 

@@ -20,5 +20,6 @@ private:
     IngredientCategoryType _ingredientCategoryType = IngredientCategoryType::None;
 
     GuideArrow _targetObject;
+    Ref<Engine::PointerTrigger> _eventTrigger;
     Engine::PointerTrigger::EntryPtr _pointerUpEntry;
 };

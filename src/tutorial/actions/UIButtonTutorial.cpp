@@ -3,7 +3,6 @@
 #include "core/ui/UIManager.h"
 #include "engine/assets/Fields.h"
 #include "objects/boxes/Box.h"
-#include "objects/furniture/EnterableInteract.h"
 #include "service/dining/PickupDesk.h"
 #include "service/orders/OrderManagerController.h"
 #include "tutorial/StepTargets.h"
@@ -24,9 +23,8 @@ void UIButtonTutorial::ActivateTutorial() {
         _pickupDesk = dynamic_cast<PickupDesk*>(StepTargets::FirstFurniture(FurnitureType::PickupDesk));
     if (_pickupDesk) _pickupDesk->OnCallCustomer.Add(complete);
     if (_isEnter) {
-        const Furniture* furniture = StepTargets::FirstFurniture(_targetFurnitureType);
-        _docking = furniture ? furniture->Get<EnterableInteract>() : nullptr;
-        if (_docking) _docking->OnReached.Add(complete);
+        _furniture = StepTargets::FirstFurniture(_targetFurnitureType);
+        if (Event<>* docking = StepTargets::DockingOf(_furniture)) docking->Add(complete);
     } else if (_isIngredientBoxTake) {
         _box = StepTargets::FirstBox(_boxType);
         if (_box) _box->OnMoveToPlayerHand.Add(complete);
@@ -48,7 +46,7 @@ OrderView* UIButtonTutorial::FindOrderView() {
 void UIButtonTutorial::CleanUp() {
     UIManager::Hide();
     if (PickupDesk* desk = std::exchange(_pickupDesk, nullptr)) desk->OnCallCustomer.RemoveAll(this);
-    if (EnterableInteract* docking = std::exchange(_docking, nullptr)) docking->OnReached.RemoveAll(this);
+    if (Event<>* docking = StepTargets::DockingOf(std::exchange(_furniture, nullptr))) docking->RemoveAll(this);
     if (Box* box = std::exchange(_box, nullptr)) box->OnMoveToPlayerHand.RemoveAll(this);
 }
 

@@ -4,7 +4,7 @@
 
 class Box;
 class CustomButton;
-class EnterableInteract;
+class Furniture;
 class OrderView;
 class PickupDesk;
 
@@ -34,7 +34,7 @@ private:
 
     Ref<CustomButton> _targetButton;
     Ref<PickupDesk> _pickupDesk;
-    Ref<EnterableInteract> _docking;
+    Ref<Furniture> _furniture;
     Ref<Box> _box;
     int count = 0;
 };

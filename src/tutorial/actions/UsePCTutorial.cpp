@@ -3,20 +3,20 @@
 #include "core/store/Store.h"
 #include "core/store/StoreManager.h"
 #include "engine/assets/Fields.h"
-#include "objects/furniture/EnterableInteract.h"
 #include "shop/desk/PCDesk.h"
+#include "tutorial/StepTargets.h"
 #include "tutorial/TutorialManager.h"
 
 void UsePCTutorial::OnEnable() {
     TutorialBase::OnEnable();
     PCDesk* desk = StoreManager::Instance()->Store()->PCDesk();
     _targetPC.PointAt(desk);
-    if (desk) desk->Get<EnterableInteract>()->OnReached.Add(this, &UsePCTutorial::CompleteTutorial);
+    if (Event<>* docking = StepTargets::DockingOf(desk)) docking->Add(this, &UsePCTutorial::CompleteTutorial);
     ShowProgress(TutorialManager::Instance()->GetCurrentIndex(), "", _isTutorial);
 }
 
 void UsePCTutorial::CleanUp() {
-    if (const InteractableObject* desk = _targetPC.Target()) desk->Get<EnterableInteract>()->OnReached.RemoveAll(this);
+    if (Event<>* docking = StepTargets::DockingOf(_targetPC.Target())) docking->RemoveAll(this);
     _targetPC.Clear();
 }
 

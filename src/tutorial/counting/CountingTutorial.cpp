@@ -9,7 +9,9 @@ namespace Settings = Engine::Settings;
 
 void CountingTutorialBase::Init() {
     for (const InteractionTarget& target : Targets())
-        _counters.emplace_back(this, static_cast<int>(_counters.size()), target);
+        _listeners.emplace_back(this, static_cast<int>(_listeners.size()), target);
+    _currentCounts.resize(_listeners.size());
+    _initialCounts.resize(_listeners.size());
 }
 
 void CountingTutorialBase::OnEnable() {
@@ -18,13 +20,14 @@ void CountingTutorialBase::OnEnable() {
     if (_activeAllFurnitures) manager.ActivateAllFurnitures(true);
     _currentIndex = manager.GetCurrentIndex();
 
-    for (Counter& counter : _counters) {
-        const int total = InteractionLogger::GetInteractionCount(_category, _action, counter.target);
-        counter.current = _useCumulativeCounts ? total : std::max(Settings::GetInt(counter.Key()), 0);
-        counter.initial = total - counter.current;
-        Settings::SetInt(counter.Key(), counter.current);
-        if (Remaining(counter.index) > 0)
-            InteractionLogger::RegisterAction(_category, _action, counter.target, {}, {&counter, &Counter::Hear});
+    for (Listener& listener : _listeners) {
+        const int total = InteractionLogger::GetInteractionCount(_category, _action, listener.target);
+        const int progress = _useCumulativeCounts ? total : std::max(Settings::GetInt(listener.Key()), 0);
+        _currentCounts[listener.index] = progress;
+        _initialCounts[listener.index] = total - progress;
+        Settings::SetInt(listener.Key(), progress);
+        if (Remaining(listener.index) > 0)
+            InteractionLogger::RegisterAction(_category, _action, listener.target, {}, {&listener, &Listener::Hear});
     }
 
     IsComplete = AllTypesCompleted();
@@ -36,10 +39,10 @@ void CountingTutorialBase::OnEnable() {
 
 void CountingTutorialBase::CheckCount(int index, int newCount) {
     if (!IsInProgress()) return;
-    Counter& counter = _counters.at(index);
-    counter.current = newCount - counter.initial;
-    Settings::SetInt(counter.Key(), counter.current);
-    if (Remaining(index) == 0) StopListening(counter);
+    Listener& listener = _listeners.at(index);
+    _currentCounts[index] = newCount - _initialCounts[index];
+    Settings::SetInt(listener.Key(), _currentCounts[index]);
+    if (Remaining(index) == 0) StopListening(listener);
 
     if (AllTypesCompleted())
         CompleteTutorial();
@@ -48,28 +51,28 @@ void CountingTutorialBase::CheckCount(int index, int newCount) {
 }
 
 bool CountingTutorialBase::AllTypesCompleted() const {
-    return std::ranges::all_of(_counters, [this](const Counter& counter) { return Remaining(counter.index) == 0; });
+    return std::ranges::all_of(_currentCounts, [this](int count) { return count >= _requiredCount; });
 }
 
 void CountingTutorialBase::UpdateTutorialMessage() const {
     std::string lines;
-    for (const Counter& counter : _counters) {
+    for (const Listener& listener : _listeners) {
         if (!lines.empty()) lines += '\n';
-        lines += fmt::format("{} {}: ({}/{})", Engine::EnumName(_action), counter.target.name, counter.current,
-                             _requiredCount);
+        lines += fmt::format("{} {}: ({}/{})", Engine::EnumName(_action), listener.target.name,
+                             _currentCounts[listener.index], _requiredCount);
     }
     ShowProgress(_currentIndex, lines, _isTutorial);
 }
 
 void CountingTutorialBase::CleanUp() {
-    for (Counter& counter : _counters) {
-        StopListening(counter);
-        Settings::SetInt(counter.Key(), 0);
+    for (Listener& listener : _listeners) {
+        StopListening(listener);
+        Settings::SetInt(listener.Key(), 0);
     }
 }
 
-void CountingTutorialBase::StopListening(Counter& counter) const {
-    InteractionLogger::UnregisterAction(_category, _action, counter.target, {}, {&counter, &Counter::Hear});
+void CountingTutorialBase::StopListening(Listener& listener) const {
+    InteractionLogger::UnregisterAction(_category, _action, listener.target, {}, {&listener, &Listener::Hear});
 }
 
 void CountingTutorialBase::Describe(Fields& fields) {

@@ -16,7 +16,7 @@ public:
     InteractionCategory Category() const { return _category; }
     InteractionAction Action() const { return _action; }
     /// How many more times the action is needed for the target at that position.
-    int Remaining(int index) const { return std::max(_requiredCount - _counters.at(index).current, 0); }
+    int Remaining(int index) const { return std::max(_requiredCount - _currentCounts.at(index), 0); }
 
     /// Hears the new all-time count of the target at that position.
     virtual void CheckCount(int index, int newCount);
@@ -33,9 +33,9 @@ protected:
     void CleanUp() override;
 
 private:
-    /// One target's progress. It is also that target's listener.
-    struct Counter : Engine::Tracked {
-        Counter(CountingTutorialBase* step, int index, InteractionTarget target)
+    /// Hears the counted actions of one target.
+    struct Listener : Engine::Tracked {
+        Listener(CountingTutorialBase* step, int index, InteractionTarget target)
             : step(step), index(index), target(target) {}
 
         void Hear(int count) { step->CheckCount(index, count); }
@@ -44,12 +44,9 @@ private:
         CountingTutorialBase* step;
         int index;
         InteractionTarget target;
-        int current = 0;
-        /// The all-time count that stands for no progress.
-        int initial = 0;
     };
 
-    void StopListening(Counter& counter) const;
+    void StopListening(Listener& listener) const;
 
     int _requiredCount = 5;
     InteractionCategory _category = InteractionCategory::None;
@@ -59,7 +56,12 @@ private:
     bool _activeAllFurnitures = false;
     bool _isTutorial = true;
 
-    std::deque<Counter> _counters;
+    // One entry for each target.
+    std::deque<Listener> _listeners;
+    std::vector<int> _currentCounts;
+    /// The all-time counts that stand for no progress.
+    std::vector<int> _initialCounts;
+
     int _currentIndex = 0;
 };
 

@@ -13,6 +13,11 @@
 void FoodCountingTutorial::OnEnable() {
     CountingTutorial::OnEnable();
     if (IsComplete) return;
+    _requiredLevels.clear();
+    for (FoodType food : Types()) {
+        const auto* recipe = Statics::DataBase::Get<Statics::RecipeData>(static_cast<int>(food));
+        _requiredLevels.push_back(recipe ? recipe->requiredLevel : 0);
+    }
     CheckLevel();
     GameManager::Instance()->OnPlayerLevelUp.Add(this, &FoodCountingTutorial::CheckLevel);
 }
@@ -21,10 +26,9 @@ void FoodCountingTutorial::CheckLevel() {
     if (Action() != InteractionAction::Buy && Action() != InteractionAction::SetPrice) return;
     const MenuBoardGroup* board = StoreManager::Instance()->Store()->MenuBoard();
     if (!board || !IsInProgress()) return;
-    for (FoodType food : Types()) {
-        const auto* recipe = Statics::DataBase::Get<Statics::RecipeData>(static_cast<int>(food));
-        if (!recipe || recipe->requiredLevel > Player::Current()->GetLevel()) continue;
-        InteractableSprite* entry = board->GetInteractableSprite(food);
+    for (size_t i = 0; i < _requiredLevels.size(); ++i) {
+        if (_requiredLevels[i] > Player::Current()->GetLevel()) continue;
+        InteractableSprite* entry = board->GetInteractableSprite(Types()[i]);
         if (NavArrowManager::Instance()->AddTarget(entry)) _interactableSprites.emplace_back(entry);
     }
 }

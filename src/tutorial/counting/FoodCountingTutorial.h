@@ -14,5 +14,8 @@ private:
     void OnEnable() override;
     void CleanUp() override;
 
+    /// Of each target's recipe.
+    std::vector<int> _requiredLevels;
+    /// The entries that this step gave an arrow.
     std::vector<Ref<InteractableSprite>> _interactableSprites;
 };

@@ -9,17 +9,15 @@
 
 void StoreLevelTutorial::OnEnable() {
     TutorialBase::OnEnable();
+    _currentLevel = Player::Current()->GetLevel();
     _currentIndex = TutorialManager::Instance()->GetCurrentIndex();
     if (IsReached()) return CompleteAsAlreadyDone();
     GameManager::Instance()->OnPlayerLevelUp.Add(this, &StoreLevelTutorial::CheckLevel);
     UpdateTutorialMessage();
 }
 
-bool StoreLevelTutorial::IsReached() const {
-    return Player::Current()->GetLevel() >= _requiredLevel - 1;
-}
-
 void StoreLevelTutorial::CheckLevel() {
+    _currentLevel = Player::Current()->GetLevel();
     if (IsReached())
         CompleteTutorial();
     else
@@ -27,8 +25,7 @@ void StoreLevelTutorial::CheckLevel() {
 }
 
 void StoreLevelTutorial::UpdateTutorialMessage() const {
-    const int shownLevel = Player::Current()->GetLevel() + 1;
-    ShowProgress(_currentIndex, fmt::format("Level up store : ({}/{})", shownLevel, _requiredLevel), false);
+    ShowProgress(_currentIndex, fmt::format("Level up store : ({}/{})", _currentLevel + 1, _requiredLevel), false);
 }
 
 void StoreLevelTutorial::CleanUp() {

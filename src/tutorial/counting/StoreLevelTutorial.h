@@ -13,8 +13,10 @@ public:
 private:
     void OnEnable() override;
     void CleanUp() override;
-    bool IsReached() const;
+    bool IsReached() const { return _currentLevel + 1 >= _requiredLevel; }
 
     int _requiredLevel = 0;
+    /// From 0, as the player's record has it.
+    int _currentLevel = 0;
     int _currentIndex = 0;
 };

@@ -39,7 +39,8 @@ void TutorialMessage::Describe(Fields& fields) {
 }
 
 void TutorialUI::SetCanvasSortingOrder(int order) {
-    if (auto* canvas = Get<Engine::Canvas>()) canvas->SetSortingOrder(order);
+    if (!_tutorialCanvas) _tutorialCanvas = Get<Engine::Canvas>();
+    if (_tutorialCanvas) _tutorialCanvas->SetSortingOrder(order);
 }
 
 void TutorialUI::SetTutorialMessage(int number, const std::string& context, bool isTutorial) {

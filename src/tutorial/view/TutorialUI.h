@@ -5,6 +5,7 @@
 #include "core/Types.h"
 
 namespace Engine {
+class Canvas;
 class Label;
 class UiGroup;
 } // namespace Engine
@@ -39,6 +40,7 @@ public:
     void Describe(Fields& fields) override;
 
 private:
+    Ref<Engine::Canvas> _tutorialCanvas;
     Ref<Engine::Label> _tutorialTitle;
     Ref<TutorialMessage> _tutorialMessage;
 };

@@ -2,6 +2,7 @@
 
 #include "core/store/Store.h"
 #include "objects/furniture/Furniture.h"
+#include "service/routing/StandingPieces.h"
 
 class Cooker;
 
@@ -14,11 +15,7 @@ bool IsDockedAt(const Furniture& station);
 
 template <class T>
 std::vector<T*> Standing(FurnitureType type) {
-    std::vector<T*> pieces;
-    for (const auto& [id, piece] : TheStore().GetFurnitureDictionary(type))
-        if (auto* wanted = dynamic_cast<T*>(piece.Get()); wanted && piece->StandsInRestaurant())
-            pieces.push_back(wanted);
-    return pieces;
+    return StandingPieces<T>(TheStore().GetFurnitureDictionary(type));
 }
 
 /// The first one that stands; null for none.

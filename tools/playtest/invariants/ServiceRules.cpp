@@ -12,14 +12,14 @@
 #include "service/orders/OrderManager.h"
 #include "service/orders/OrderManagerController.h"
 #include "service/orders/OrderView.h"
-#include "service/routing/Standing.h"
+#include "service/routing/StandingPieces.h"
 
 namespace Playtest::Rules {
 namespace {
 
 template <class Piece>
 std::vector<Piece*> All(FurnitureType type) {
-    return Standing<Piece>(StoreManager::Instance()->Store()->GetFurnitureDictionary(type));
+    return StandingPieces<Piece>(StoreManager::Instance()->Store()->GetFurnitureDictionary(type));
 }
 
 template <class Test>

@@ -23,7 +23,7 @@
 #include "service/dining/PickupDesk.h"
 #include "service/orders/OrderManagerController.h"
 #include "service/orders/OrderView.h"
-#include "service/routing/Standing.h"
+#include "service/routing/StandingPieces.h"
 
 namespace Playtest {
 namespace {
@@ -37,7 +37,7 @@ Calculator& TheCalculator() {
 }
 
 std::vector<Counter*> Counters() {
-    return Standing<Counter>(TheStore().GetFurnitureDictionary(FurnitureType::Counter));
+    return StandingPieces<Counter>(TheStore().GetFurnitureDictionary(FurnitureType::Counter));
 }
 
 void PressKey(Pilot& pilot, std::string_view layout, std::string_view key) {
@@ -127,7 +127,7 @@ void TakePayment(Pilot& pilot, float patience) {
 }
 
 OrderView* ServableTicket() {
-    const auto desks = Standing<PickupDesk>(TheStore().GetFurnitureDictionary(FurnitureType::PickupDesk));
+    const auto desks = StandingPieces<PickupDesk>(TheStore().GetFurnitureDictionary(FurnitureType::PickupDesk));
     if (std::ranges::none_of(desks, &PickupDesk::GetEmptyTray)) return nullptr;
     return OrderManagerController::Instance()->GetEnabledOrderView();
 }

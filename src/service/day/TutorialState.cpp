@@ -1,7 +1,0 @@
-#include "service/day/TutorialState.h"
-
-#include "tutorial/TutorialManager.h"
-
-bool IsTutorialRunning() {
-    return TutorialManager::Instance()->IsProcessingTutorial();
-}

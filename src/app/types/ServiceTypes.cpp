@@ -20,6 +20,7 @@
 #include "service/customers/Emoji.h"
 #include "service/customers/Footwork.h"
 #include "service/customers/OrderBalloon.h"
+#include "service/customers/Wardrobe.h"
 #include "service/day/StoreOpenCloseHandler.h"
 #include "service/day/SummaryView.h"
 #include "service/day/TimeFlowManager.h"
@@ -97,6 +98,7 @@ void AddServiceTypes() {
     ADD_STATE(CasherState, Idle);
     ADD_STATE(CasherState, HandleOrder);
     ADD_TYPE(Footwork);
+    ADD_TYPE(Wardrobe);
     ADD_TYPE(Door);
     ADD_TYPE(DoorController);
 }

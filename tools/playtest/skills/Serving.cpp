@@ -151,8 +151,8 @@ DayFigures ReadSummary() {
     if (!IsSummaryShown()) throw Stuck("the summary is not up");
     const auto row = [](std::string_view name) { return Figure(fmt::format("Window/Board/{}/Value", name)); };
     return {.day = static_cast<int>(Figure("Window/Banner/Day")),
-            .served = static_cast<int>(row("Customers")),
-            .sold = static_cast<int>(row("Sold")),
+            .served = static_cast<int>(Figure("Window/Customers/Value")),
+            .sold = static_cast<int>(Figure("Window/Sold/Value")),
             .revenue = row("Revenue"),
             .spending = row("Spending"),
             .tax = row("Tax"),

@@ -86,6 +86,16 @@ const Mesh& Load(const Value& name, const Swaps& swaps) {
     return *mesh;
 }
 
+const Mesh& Swapped(const Mesh& mesh, Swaps swaps) {
+    Library& library = Static<Library>();
+    const Entry& entry = library.entries[mesh.number];
+    swaps.colors.insert(entry.swaps.colors.begin(), entry.swaps.colors.end());
+    swaps.words.insert(entry.swaps.words.begin(), entry.swaps.words.end());
+    const Mesh*& kept = library.byKey[KeyOf('#' + std::to_string(mesh.number), swaps)];
+    if (!kept) kept = &library.Keep(entry.source, swaps, ReadModel(entry.source, swaps, 0).Finish());
+    return *kept;
+}
+
 const Mesh& Simplified(const Mesh& mesh, float tolerance) {
     Library& library = Static<Library>();
     const auto levels = std::ranges::upper_bound(Tolerances, tolerance) - Tolerances.begin();

@@ -28,6 +28,8 @@ bool Exists(std::string_view name);
 const Mesh& Load(std::string_view name, const Swaps& swaps = {});
 /// The same, for a name that stands in a data file.
 const Mesh& Load(const Value& name, const Swaps& swaps);
+/// A loaded mesh with further swaps, which go before those that it was loaded with.
+const Mesh& Swapped(const Mesh& mesh, Swaps swaps);
 /// The plainest form of a loaded mesh that strays from it by no more than `tolerance` metres, for drawing it small.
 const Mesh& Simplified(const Mesh& mesh, float tolerance);
 /// Every model of every file in and below a folder of models/.

@@ -9,7 +9,7 @@ TEST_F(WardrobeTest, CopiesOfOneCustomerAreDressedDifferentlyAndEachInOneOutfit)
     Start(StoredRush(1));
     std::set<const Engine::Mesh*> shoes;
     for (int copy = 0; copy < 4; ++copy) {
-        const Engine::SceneObject& hips = *Spawn(R"({"template": "customers/clerk"})")->Find("Model/Hips");
+        Engine::SceneObject& hips = *Spawn(R"({"template": "customers/clerk"})")->Find("Model/Hips");
         const auto meshOf = [&](const char* path) { return hips.Find(path)->Get<Engine::MeshRenderer>()->Mesh(); };
         EXPECT_EQ(meshOf("Thigh L/Shin L/Foot L"), meshOf("Thigh R/Shin R/Foot R"));
         shoes.insert(meshOf("Thigh L/Shin L/Foot L"));

@@ -132,6 +132,7 @@ TEST_F(IngredientBoxTest, BoxesGoIntoTheirOwnFridgeAndComeOutLastFirst) {
         EXPECT_TRUE(pilot->Shows("Wrong matched box type!!"));
         EXPECT_FALSE(pilot->CanPress(Hud().ThrowButton()));
         StoreInFridge(*pilot, Box(1), The<BoxFridge>());
+        EXPECT_TRUE(pilot->CanPress("InteractButton")) << "the fridge can be moved without looking away first";
 
         Restart();
         EXPECT_THAT(The<BoxFridge>().Boxes(), ElementsAre(&Box(1), &Box(0), nullptr, nullptr));

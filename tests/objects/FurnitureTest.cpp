@@ -4,6 +4,7 @@
 #include "core/ui/UIManager.h"
 #include "core/ui/hud/ProgressUI.h"
 #include "engine/assets/Resources.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/storage/Settings.h"
 #include "objects/boxes/FurnitureBox.h"
@@ -157,6 +158,36 @@ TEST_F(FurnitureTest, WithFreePlacementAPieceStandsWhereverItOverlapsNothing) {
 
     Restart();
     EXPECT_TRUE(Piece(Fridge).Object()->IsActive());
+}
+
+TEST_F(FurnitureTest, ASnappedPieceLosesItsPlaceButtonWhenBothRaysMiss) {
+    Start(StoredGame().StarterFurniture());
+    Furniture& grill = Piece(Grill);
+    PickUpPiece(*pilot, grill);
+    WalkTo(*pilot, {12.1f, 0, 20}, Area(Grill, 1).Object()->Position());
+    ASSERT_TRUE(pilot->CanPress("PlaceButton"));
+
+    Player::Current()->PlaceableAnchor()->SetLocalPosition({0, 20, 0});
+    Player::Current()->FpsBodyAnchor()->SetLocalEulerAngles({-70, 0, 0});
+    ExpectRefused(grill);
+}
+
+TEST_F(FurnitureTest, ALoopFadesToHalfVolumeOnceAndAOneShotReplacesIt) {
+    Start(StoredGame().StarterFurniture());
+    Furniture& counter = Piece(Counter);
+    const AudioSource& source = *counter.Get<AudioSource>();
+    counter.PlayAudioClip(0, true);
+    pilot->Wait(0.6f);
+    counter.PlayAudioClip(0, true);
+    counter.PlayAudioClip(2, false);
+    pilot->Wait(0.5f);
+    EXPECT_EQ(source.Volume(), 0.5f);
+    EXPECT_TRUE(source.IsPlaying());
+
+    counter.PlayAudioClip(1, false);
+    EXPECT_EQ(source.Volume(), 1);
+    pilot->Wait(3);
+    EXPECT_FALSE(source.IsPlaying());
 }
 
 TEST_F(FurnitureTest, APieceThatComesDownOnThePlayerLetsHimOut) {

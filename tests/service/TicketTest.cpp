@@ -96,6 +96,15 @@ TEST_F(TicketTest, ADeskTrayStaysLockedUntilItsOwnCustomerFetchesIt) {
     EXPECT_TRUE(tray->IsEmpty());
 }
 
+TEST_F(TicketTest, NothingIsServedOntoADeskThatIsStillInItsBox) {
+    Start(StoredRush(1).Guest());
+    pilot->Wait(1);
+    First<PickupDesk>(FurnitureType::PickupDesk).SetBoxed();
+    Tickets()[0]->CallCustomer();
+    EXPECT_EQ(PaidOrders().size(), 1u);
+    EXPECT_EQ(SavedBurgers(), 1);
+}
+
 TEST_F(TicketTest, ABurgerServedInMidAirLandsOnTheTrayAndLeavesTheSavedCount) {
     Start(StoredRush(1).Guest({BBurger}, 0, 0).Guest({BBurger}, 0, 1));
     const Customer& second = Payer(1);

@@ -18,7 +18,7 @@ namespace {
 class VisitTest : public ServiceTest {
 protected:
     static Table& TheTable() { return First<Table>(FurnitureType::TableForTwo); }
-    static size_t Lent(const char* key) { return ObjectPoolManager::Instance()->Pools().at(key).lent.size(); }
+    static size_t Lent(const char* key) { return ObjectPoolManager::Instance()->Pools().at(key)._activeObjects.size(); }
     static bool IsNear(const Customer& customer, Vec3 point) {
         return glm::length(Engine::Flat(customer.Object()->Position() - point)) < 0.15f;
     }

@@ -33,7 +33,9 @@ protected:
             InteractionLogger::LogInteraction(InteractionCategory::Ingredient, InteractionAction::Buy, type);
     }
     static int SortingOrder() { return Scene::Find("HUD/Tutorial")->Get<Canvas>()->SortingOrder(); }
-    static ptrdiff_t ScreenArrows() { return ObjectPoolManager::Instance()->Pools().at("UI Arrow").lent.size(); }
+    static ptrdiff_t ScreenArrows() {
+        return ObjectPoolManager::Instance()->Pools().at("UI Arrow")._activeObjects.size();
+    }
 };
 
 TEST_F(SequencerTest, StepsAreNumberedStoredAndResumed) {

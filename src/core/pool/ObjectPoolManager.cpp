@@ -48,15 +48,15 @@ SceneObject* ObjectPoolManager::Lend(std::string_view key) {
     if (!object) object = Engine::Scene::Instantiate(pool->source);
 
     // A lent object dies unreturned when what it hangs under is destroyed.
-    std::erase(pool->lent, nullptr);
-    pool->lent.emplace_back(object);
+    std::erase(pool->_activeObjects, nullptr);
+    pool->_activeObjects.emplace_back(object);
     object->SetActive(true);
     return object;
 }
 
 void ObjectPoolManager::Release(std::string_view key, SceneObject* object) {
     Pool* pool = FindPool(key);
-    if (!object || !pool || std::erase(pool->lent, object) == 0) return;
+    if (!object || !pool || std::erase(pool->_activeObjects, object) == 0) return;
 
     object->SetActive(false);
     object->SetParent(nullptr);
@@ -73,8 +73,8 @@ void ObjectPoolManager::Release(std::string_view key, Component* component) {
 void ObjectPoolManager::ReleaseAll(std::string_view key) {
     Pool* pool = FindPool(key);
     if (!pool) return;
-    for (SceneObject* object : std::vector(pool->lent)) Release(key, object);
-    pool->lent.clear();
+    for (SceneObject* object : std::vector(pool->_activeObjects)) Release(key, object);
+    pool->_activeObjects.clear();
 }
 
 std::string ObjectPoolManager::GetKeyString(SaveCategories category, int typeValue) {

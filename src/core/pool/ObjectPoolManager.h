@@ -26,7 +26,8 @@ public:
         int maxCount = 1;
         /// Inactive and without a parent; the last one is lent first.
         std::vector<Ref<SceneObject>> idle;
-        std::vector<Ref<SceneObject>> lent;
+        /// Lent out.
+        std::vector<Ref<SceneObject>> _activeObjects;
     };
 
     void InitializePools();

@@ -18,7 +18,6 @@ public:
     explicit RecordReader(std::string_view text);
 
     bool IsSound() const { return _document->isSound; }
-    bool Has(std::string_view name) const { return Member(name) != nullptr; }
 
     void operator()(std::string_view name, bool& field) const;
     void operator()(std::string_view name, int& field) const;

@@ -2,11 +2,11 @@
 
 #include "core/save/UserOptions.h"
 #include "core/sound/AudioStorage.h"
+#include "core/sound/Fade.h"
 #include "engine/assets/Fields.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/input/Haptics.h"
 #include "engine/scene/Time.h"
-#include "engine/tween/Tweens.h"
 #include "shop/computer/ComputerManager.h"
 
 using Engine::AudioClip;
@@ -23,13 +23,6 @@ void Play(AudioSource& source, const AudioClip& clip, float pitch) {
     source.SetPitch(pitch);
     source.SetClip(clip);
     source.Play();
-}
-
-Engine::Tween Fade(AudioSource* source, float volume, float seconds) {
-    Engine::Tweens::Kill(source);
-    return Engine::Tweens::To(
-        source, [source] { return source->Volume(); }, [source](float now) { source->SetVolume(now); }, volume,
-        seconds);
 }
 
 /// A source that is still fading out counts as playing, and is left to stop.

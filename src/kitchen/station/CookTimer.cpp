@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "core/save/InteractionLogger.h"
+#include "core/ui/UIManager.h"
 #include "core/ui/toast/SimpleToastMessage.h"
 #include "engine/assets/Fields.h"
 #include "engine/input/Haptics.h"
@@ -37,6 +38,7 @@ void CookTimer::Cook() {
 
     StartTimer();
     BeginCooking();
+    UIManager::EnableButton(false, UIManager::InGameUI()->CookButton());
     UpdateButtonStatus();
     InteractionLogger::LogInteraction(InteractionCategory::Furniture, InteractionAction::Use, Station()->Type());
 }

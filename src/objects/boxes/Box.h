@@ -55,6 +55,7 @@ public:
     void ThrowBox();
     void EnableThrowButton();
 
+    using PlaceableObject::MoveToTarget;
     void MoveToTarget(SceneObject* targetTransform, bool useOffset, Action<> action = {});
     void MoveToPlayerHand();
     /// The flight into a trash can. It shrinks over `duration`, beginning after `waitForSeconds`.

@@ -3,7 +3,6 @@
 #include <fmt/format.h>
 
 #include "core/common/JsonHelper.h"
-#include "core/common/MyMath.h"
 #include "core/pool/PoolKeys.h"
 #include "core/save/RecordReader.h"
 
@@ -12,10 +11,7 @@ namespace Json = Common::Helper::Json;
 std::optional<IngredientBoxData> IngredientBoxData::FromJson(std::string_view text) {
     IngredientBoxData data;
     const RecordReader read(text);
-    read("_pos", data._pos);
-    read("_angles", data._angles);
-    read("_isOpen", data._isOpen);
-    read("_isEmpty", data._isEmpty);
+    data.Read(read);
     read("_ingredientType", data._ingredientType);
     read("_elementCount", data._elementCount);
     read("_parentId", data._parentId);
@@ -26,10 +22,7 @@ std::optional<IngredientBoxData> IngredientBoxData::FromJson(std::string_view te
 
 void IngredientBoxData::SetData(Vec3 pos, Vec3 angles, bool isOpen, bool isEmpty, ::IngredientType ingredientType,
                                 int elementCount, int parentId, int indexFromParent) {
-    _pos = MyMath::Math::RoundVector3(pos, 2);
-    _angles = MyMath::Math::RoundVector3(angles, 2);
-    _isOpen = isOpen;
-    _isEmpty = isEmpty;
+    BoxData::SetData(pos, angles, isOpen, isEmpty);
     _ingredientType = ingredientType;
     _elementCount = elementCount;
     _parentId = parentId;
@@ -37,14 +30,10 @@ void IngredientBoxData::SetData(Vec3 pos, Vec3 angles, bool isOpen, bool isEmpty
 }
 
 std::string IngredientBoxData::ToJson() const {
-    const std::string members[] = {Json::ConvertVector3ToJson("_pos", _pos.x, _pos.y, _pos.z),
-                                   Json::ConvertVector3ToJson("_angles", _angles.x, _angles.y, _angles.z),
-                                   Json::ConvertBoolToJson("_isOpen", _isOpen),
-                                   Json::ConvertBoolToJson("_isEmpty", _isEmpty),
-                                   Json::ConvertValueToJson("_ingredientType", static_cast<int>(_ingredientType)),
-                                   Json::ConvertValueToJson("_elementCount", _elementCount),
-                                   Json::ConvertValueToJson("_parentId", _parentId),
-                                   Json::ConvertValueToJson("_indexFromParent", _indexFromParent)};
+    const std::string members[] = {
+        BoxData::ToJson(), Json::ConvertValueToJson("_ingredientType", static_cast<int>(_ingredientType)),
+        Json::ConvertValueToJson("_elementCount", _elementCount), Json::ConvertValueToJson("_parentId", _parentId),
+        Json::ConvertValueToJson("_indexFromParent", _indexFromParent)};
     return fmt::to_string(fmt::join(members, ","));
 }
 

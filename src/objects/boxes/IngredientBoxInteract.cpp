@@ -15,6 +15,7 @@
 #include "objects/boxes/IngredientBox.h"
 #include "objects/fridges/BoxFridge.h"
 #include "objects/furniture/IIngredientContainer.h"
+#include "objects/placement/FurnitureInteract.h"
 
 using Util::SimpleTM::SimpleToastMessage;
 
@@ -81,6 +82,13 @@ void IngredientBoxInteract::InitPlacingDatas() {
     _currentIngredientInBox = nullptr;
 }
 
+void IngredientBoxInteract::InitTakingDatas() {
+    _currentIngredientFromTarget = nullptr;
+    _currentIngredientIndexFromTarget = -1;
+    _currentEmptyAnchor = nullptr;
+    _currentEmptyIndex = -1;
+}
+
 IngredientContainer* IngredientBoxInteract::GetContainer() const {
     constexpr FurnitureType stations[] = {FurnitureType::CookingStand, FurnitureType::Grill,
                                           FurnitureType::DrinkDispenser, FurnitureType::PotatoFryer};
@@ -108,9 +116,14 @@ void IngredientBoxInteract::CheckTargetContainer(IngredientContainer* container)
 
 // A plate or basket that is cooking counts as cooked, and the box has no slot for that category.
 void IngredientBoxInteract::CheckEmptyPlace(IngredientContainer* container) {
-    const int indexInBox =
-        _box->IngredientContainer()->GetIndexOfEmptyPlace(container->CategoryType(), container->Type());
-    _takeBack = indexInBox < 0 ? TakeBack() : TakeBack{container->GetTopOfIngredientIndex(), indexInBox};
+    InitTakingDatas();
+    IngredientContainer& own = *_box->IngredientContainer();
+    _currentEmptyIndex = own.GetIndexOfEmptyPlace(container->CategoryType(), container->Type());
+    if (_currentEmptyIndex < 0) return;
+
+    _currentEmptyAnchor = own.GetAnchor(_currentEmptyIndex);
+    _currentIngredientIndexFromTarget = container->GetTopOfIngredientIndex();
+    _currentIngredientFromTarget = container->GetIngredientWithIndex(_currentIngredientIndexFromTarget);
 }
 
 void IngredientBoxInteract::Place() {
@@ -129,6 +142,8 @@ void IngredientBoxInteract::StoreInFridge() {
     UIManager::EnableButton(false, UIManager::InGameUI()->PlaceButton());
     SoundManager::Instance()->PlayFX(SoundId::Box_pickup);
     _box->Save();
+    // The fridge keeps the focus that it gained while the hand was full, and can be picked up again now.
+    if (FurnitureInteract* handle = _boxFridge->FurnitureInteract()) handle->Enable();
 }
 
 void IngredientBoxInteract::MovePiece() {
@@ -169,5 +184,5 @@ void IngredientBoxInteract::ThrowOut() {
 }
 
 void IngredientBoxInteract::UpdateItemCount() {
-    SimpleToastMessage::DisplayItemView(fmt::format("Box : {} items", _box->PieceCount()));
+    SimpleToastMessage::DisplayItemView(fmt::format("Box : {0} items", _box->PieceCount()));
 }

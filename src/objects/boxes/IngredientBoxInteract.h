@@ -12,12 +12,6 @@ class IngredientContainer;
 /// box into the fridge in view.
 class IngredientBoxInteract : public Component {
 public:
-    /// The move that would bring the target's top piece back into the box.
-    struct TakeBack {
-        int indexInTarget = -1;
-        int indexInBox = -1;
-    };
-
     void RayHit();
     void RayMiss();
     void Place();
@@ -27,7 +21,6 @@ public:
 
     /// What the box was last aimed at.
     Furniture* TargetFurniture() const { return _currentTargetFurniture; }
-    const TakeBack& PossibleTakeBack() const { return _takeBack; }
 
 protected:
     void OnCreate() override;
@@ -38,7 +31,7 @@ private:
     /// Forgets all but the target furniture, and puts the buttons back as for a box aimed at nothing.
     void Init();
     void InitPlacingDatas();
-    void InitTakingDatas() { _takeBack = {}; }
+    void InitTakingDatas();
     /// The target's container with room for this box's ingredient, or null.
     IngredientContainer* GetContainer() const;
     void SetTargets(IngredientContainer* container);
@@ -55,5 +48,10 @@ private:
     int _currentTargetContainerIndex = -1;
     Ref<Ingredient> _currentIngredientInBox;
     int _currentIngredientIndexInBox = -1;
-    TakeBack _takeBack;
+
+    // The move that would bring the target's top piece back into the box.
+    Ref<Ingredient> _currentIngredientFromTarget;
+    int _currentIngredientIndexFromTarget = -1;
+    Ref<SceneObject> _currentEmptyAnchor;
+    int _currentEmptyIndex = -1;
 };

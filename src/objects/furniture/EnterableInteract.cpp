@@ -21,7 +21,7 @@ struct Docking {
     /// Until the step back has ended.
     Ref<EnterableInteract> station;
     bool isEntered = false;
-    RoutineHandle glide;
+    RoutineHandle _placeRoutine;
 };
 
 Docking& TheDocking() {
@@ -104,7 +104,7 @@ void EnterableInteract::SetEnterState(bool isEnter, bool isEnableLeaveButton, Ac
 
 void EnterableInteract::PlacePlayer(bool isEnter, bool isEnableLeaveButton, Action<> leaveAction) {
     Docking& docking = TheDocking();
-    docking.glide.Stop();
+    docking._placeRoutine.Stop();
     docking.station = this;
     docking.isEntered = isEnter;
 
@@ -119,7 +119,7 @@ void EnterableInteract::PlacePlayer(bool isEnter, bool isEnableLeaveButton, Acti
             _player->SetCurrentEnteredFurniture(nullptr);
         };
     }
-    docking.glide = StartRoutine(Glide(isEnter, std::move(onDone)));
+    docking._placeRoutine = StartRoutine(Glide(isEnter, std::move(onDone)));
 }
 
 void EnterableInteract::Arrive(bool isEnableLeaveButton, Action<> leaveAction) {

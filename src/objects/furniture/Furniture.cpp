@@ -7,6 +7,7 @@
 #include "core/save/InteractionLogger.h"
 #include "core/save/SaveManager.h"
 #include "core/save/UserOptions.h"
+#include "core/sound/Fade.h"
 #include "core/store/Store.h"
 #include "core/store/StoreManager.h"
 #include "engine/assets/Fields.h"
@@ -178,9 +179,7 @@ void Furniture::PlayAudioClip(int index, bool isLoop) {
     source->SetLoop(isLoop);
     Engine::Tweens::Kill(source);
     if (isLoop)
-        Engine::Tweens::To(
-            source, [source] { return source->Volume(); }, [source](float volume) { source->SetVolume(volume); },
-            LOOP_VOLUME, LOOP_FADE_TIME);
+        Fade(source, LOOP_VOLUME, LOOP_FADE_TIME);
     else
         source->SetVolume(1);
     source->Play();

@@ -12,14 +12,12 @@ public:
     void Init() override;
 
     std::vector<Vec3> Targets() const override;
-    bool IsStaffTrashCan() const { return _isStaffTrashCan; }
     void PlayOpenSound();
 
     /// Sends the customer here to drop his tray. It lives with the customers' routing, as does `Remove`.
     void Add(Customer* customer);
     void Remove(Customer* customer);
     void ListAllClear() { _list.clear(); }
-    const std::vector<Ref<Customer>>& Customers() const { return _list; }
 
 protected:
     void OnEnable() override;

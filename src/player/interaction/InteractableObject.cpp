@@ -60,9 +60,10 @@ void InteractableObject::RecordMaterials() {
         Engine::Material& material = renderer->Material();
         if (material.Has(OUTLINE_WIDTH) && material.Has(OUTLINE_COLOR) && material.Has(EMISSION_COLOR) &&
             material.Has(BASE_COLOR))
-            _materials.emplace_back(&material, material.GetColor(BASE_COLOR), material.GetColor(OUTLINE_COLOR));
+            _materials.emplace_back(&material, material.GetColor(BASE_COLOR), material.GetColor(EMISSION_COLOR),
+                                    material.GetColor(OUTLINE_COLOR));
         else if (material.Has(STANDARD_BASE_COLOR))
-            _materials.emplace_back(&material, material.GetColor(STANDARD_BASE_COLOR), Color::White());
+            _materials.emplace_back(&material, material.GetColor(STANDARD_BASE_COLOR), Color::Black(), Color::White());
     }
 }
 

@@ -7,7 +7,6 @@
 #include "player/interaction/MaterialInfo.h"
 
 namespace Engine {
-class BoxCollider;
 class Outline;
 } // namespace Engine
 class SizeFitter;

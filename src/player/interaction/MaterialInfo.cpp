@@ -2,5 +2,5 @@
 
 #include "engine/render/Material.h"
 
-MaterialInfo::MaterialInfo(Engine::Material* material, Color baseColor, Color outlineColor)
-    : _baseColor(baseColor), _outlineColor(outlineColor), _material(material) {}
+MaterialInfo::MaterialInfo(Engine::Material* material, Color baseColor, Color emissionColor, Color outlineColor)
+    : _baseColor(baseColor), _emissionColor(emissionColor), _outlineColor(outlineColor), _material(material) {}

@@ -7,6 +7,7 @@
 namespace Engine {
 class RigidBody;
 }
+class IStorable;
 class IngredientPiece;
 
 /// Base of whatever is carried from place to place, with the short arcs that it flies along.
@@ -26,6 +27,8 @@ public:
     void Disable() override;
     void Enable() override;
     void Interact() override {}
+    /// For an item that finds its own way into a store. Items are flown by those who store them.
+    virtual void MoveToTarget(SceneObject* /*target*/, IStorable* /*parent*/) {}
     void Save() override {}
     void SaveAll() override {}
 

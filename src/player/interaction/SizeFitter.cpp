@@ -8,10 +8,17 @@ void SizeFitter::Describe(Fields& fields) {
     fields("_bounds", _bounds);
     fields("_colliders", _colliders);
     fields("_sphereColliders", _sphereColliders);
+    fields("_transforms", _transforms);
+    fields("_isSynchronizeTransformWithBounds", _isSynchronizeTransformWithBounds);
 }
 
 void SizeFitter::OnCreate() {
     if (_bounds.size == Vec3(0)) Common::Helper::GetBoundsFromChildrenIgnoringParentRotation(Object(), _bounds, false);
+    if (!std::exchange(_isSynchronizeTransformWithBounds, false)) return;
+    for (SceneObject* transform : _transforms) {
+        transform->SetPosition(Object()->TransformPoint(_bounds.center));
+        transform->SetLocalScale(_bounds.size * 2.0f);
+    }
 }
 
 void SizeFitter::FitSizes(bool includeInactive) {

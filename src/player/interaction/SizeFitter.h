@@ -23,4 +23,7 @@ private:
     Engine::Bounds _bounds;
     std::vector<Ref<Engine::BoxCollider>> _colliders;
     std::vector<Ref<Engine::SphereCollider>> _sphereColliders;
+    // An aid for those who write scene data: ticked, it lays these objects over the bounds.
+    std::vector<Ref<SceneObject>> _transforms;
+    bool _isSynchronizeTransformWithBounds = false;
 };

@@ -8,6 +8,7 @@
 #include "engine/storage/Files.h"
 #include "engine/ui/Label.h"
 #include "support/EngineTest.h"
+#include "support/FullDisk.h"
 
 using namespace Statics;
 using namespace testing;
@@ -98,6 +99,16 @@ TEST_F(TablesTest, ThePlayersCopiesWinAndOneBrokenTableSparesTheRest) {
     EXPECT_EQ(DataBase::GetCount<FurnitureData>(), 0);
     EXPECT_EQ(DataBase::GetCount<IngredientData>(), 9);
     EXPECT_THAT(Files::List(StaticsManager::CSV_FOLDER_PATH(), ".csv"), SizeIs(8)) << "seven tables and the notes";
+}
+
+TEST_F(TablesTest, ACopyThatIsCutShortIsNotTakenForTheTable) {
+    {
+        const FullDisk full;
+        StaticsManager::LoadAllData();
+    }
+    EXPECT_THAT(Files::List(StaticsManager::CSV_FOLDER_PATH(), ".csv"), IsEmpty());
+    StaticsManager::LoadAllData();
+    EXPECT_EQ(DataBase::GetCount<CustomerData>(), 5);
 }
 
 TEST_F(TablesTest, TheShippedTablesFitTogether) {

@@ -58,7 +58,7 @@ TEST_F(ObjectPoolTest, TakesBackOnlyWhatItLentAndOnlyOnce) {
 TEST_F(ObjectPoolTest, AnObjectWithoutTheComponentGoesStraightBack) {
     EXPECT_EQ(pools->Get<LevelManager>("Crate"), nullptr);
     const auto& pool = pools->Pools().at("Crate");
-    EXPECT_THAT(pool.lent, IsEmpty());
+    EXPECT_THAT(pool._activeObjects, IsEmpty());
     EXPECT_THAT(pool.idle, SizeIs(3));
     EXPECT_FALSE(pool.idle.back()->IsActiveSelf());
 }

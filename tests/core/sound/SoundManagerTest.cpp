@@ -72,6 +72,14 @@ TEST_F(SoundManagerTest, TheMusicPlaysFromTheStartAndTheOptionsSilenceEverything
     EXPECT_GT(PeakOver(1), 0.05f);
 }
 
+TEST_F(SoundManagerTest, TheMusicComesOnInAGameThatWasStartedWithoutIt) {
+    Start(StoredGame().Set("uo_bgm", 0));
+    Audio::StartCapture();
+    EXPECT_EQ(PeakOver(1), 0);
+    UserOptions::SetEnableBGM(true);
+    EXPECT_GT(PeakOver(2), 0.05f);
+}
+
 TEST_F(SoundManagerTest, TheCrowdNeedsTwoCustomersAndStaysBehindWhenThePlayerWalksOut) {
     Start(StoredGame());
     Store& store = *StoreManager::Instance()->Store();

@@ -47,7 +47,7 @@ void IdleObjectsAreIdle(Invariants& invariants) {
         const auto broken = [&](std::string_view fault) {
             invariants.Broken(fmt::format("an idle '{}' {}", key, fault));
         };
-        std::set<const SceneObject*> seen(pool.lent.begin(), pool.lent.end());
+        std::set<const SceneObject*> seen(pool._activeObjects.begin(), pool._activeObjects.end());
         for (const SceneObject* object : pool.idle) {
             if (!object)
                 broken("is destroyed");

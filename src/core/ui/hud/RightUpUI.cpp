@@ -26,7 +26,7 @@ void RightUpUI::RefreshEnergy(int energy) {
 }
 
 void RightUpUI::RefreshLevel(int level) {
-    if (_levelText) _levelText->SetText(fmt::format("Store Level {}", int64_t{level} + 1));
+    if (_levelText) _levelText->SetText(fmt::format("Store Level {0}", int64_t{level} + 1));
 }
 
 void RightUpUI::RefreshExp(int exp) {

@@ -125,14 +125,18 @@ TEST_F(PlaythroughTest, ItCanBeFinishedAfterWrongMoves) {
     ExpectFinished();
 }
 
-TEST_F(PlaythroughTest, PattiesThatTheFullStandCannotTakeDoNotStayInTheHands) {
+TEST_F(PlaythroughTest, TheStandTakesEveryPattyThatCanBeCookedWhileTheTrashCansAreOff) {
     Restart();
-    PlayTutorial(*pilot, "Find Trash Can");
-    pilot->WaitUntil([] { return !IsCooking(TheGrill()); }, 30, "the grill");
-    ASSERT_GT(TakeCookedPatties(*pilot, TheGrill()), 0);
-    ASSERT_EQ(PlaceCarried(*pilot, Stand()), 0);
-    Reach(*pilot, *TheStore().GetFirstStaffTrashCan()->Object());
-    pilot->Press(UIManager::InGameUI()->ThrowButton());
+    PlayTutorial(*pilot, "Unpack");
+    IngredientBox& box = *FindBox(IngredientType::Patty);
+    for (int batch : {6, 5, 1}) {
+        ASSERT_EQ(CurrentLesson(), "Unpack");
+        ASSERT_EQ(Unpack(*pilot, box, TheGrill(), batch), batch);
+        StartCooking(*pilot, TheGrill());
+        pilot->WaitUntil([] { return !IsCooking(TheGrill()); }, 30, "the grill");
+        ASSERT_EQ(TakeCookedPatties(*pilot, TheGrill()), batch);
+        ASSERT_EQ(PlaceCarried(*pilot, Stand()), batch);
+    }
     ExpectFinished();
 }
 

@@ -41,7 +41,7 @@ TEST_F(SavedObjectsTest, AnUnreadableRecordFreesItsIdAndSparesTheOthers) {
 
     EXPECT_THAT(Standing(FurnitureType::TableForTwo), ElementsAre(Pair(0, 0), Pair(2, 2)));
     EXPECT_THAT(Standing(FurnitureType::Grill), ElementsAre(Pair(1, 1)));
-    EXPECT_THAT(Standing(FurnitureType::TableForFour), IsEmpty());
+    EXPECT_THAT(Standing(FurnitureType::TableForFour), ElementsAre(Pair(0, 0), Pair(1, 1))) << "found by their records";
     EXPECT_THAT(Settings::GetString("Furniture_7"), HasSubstr(R"(9,1],"_usingKeysList":[0,2])"));
     EXPECT_THAT(KeysOf(TheStore().BoxTypeDict[BoxType::IngredientBox]), ElementsAre(1));
     EXPECT_THAT(TheStore().BoxUniqueKeyDict[BoxType::FurnitureBox].UsingKeysList(), IsEmpty());

@@ -5,7 +5,7 @@
 #include "core/common/Logger.h"
 #include "core/save/SaveManager.h"
 #include "engine/assets/Fields.h"
-#include "engine/render/MeshRenderer.h"
+#include "engine/render/WorldModel.h"
 #include "engine/storage/Settings.h"
 
 namespace Settings = Engine::Settings;
@@ -41,7 +41,7 @@ void TestPrint::OnStart() {
 }
 
 void TestDebugShaderFloatType::OnStart() {
-    if (auto* renderer = Get<Engine::MeshRenderer>())
+    if (auto* renderer = Get<Engine::WorldModel>())
         Logger::Log(fmt::format("{}: {}", _property, renderer->Material().GetFloat(_property)));
 }
 

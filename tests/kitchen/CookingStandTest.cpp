@@ -2,7 +2,7 @@
 #include "core/ui/UIManager.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
-#include "engine/render/MeshRenderer.h"
+#include "engine/render/WorldModel.h"
 #include "kitchen/KitchenTest.h"
 #include "kitchen/food/FoodManager.h"
 #include "player/Player.h"
@@ -38,7 +38,7 @@ protected:
         for (const Ingredient* layer : burger.Ingredients()) {
             const Engine::Bounds bounds = layer->TriggerCollider()->WorldBounds();
             EXPECT_NEAR(bounds.Min().y, top, 0.01f);
-            EXPECT_EQ(layer->Object()->GetAllInChildren<Engine::MeshRenderer>().size(), 1u);
+            EXPECT_EQ(layer->Object()->GetAllInChildren<Engine::WorldModel>().size(), 1u);
             top = bounds.Max().y;
         }
     }
@@ -76,7 +76,7 @@ TEST_F(CookingStandTest, AnUnfinishedOrWrongStackCostsNothing) {
         EXPECT_EQ(Stock(), stock);
         EXPECT_THAT(Warmed(), IsEmpty());
         for (const Ingredient* bun : Stand().IngredientContainers()[0]->Ingredients())
-            EXPECT_TRUE(!bun || bun->Object()->GetAllInChildren<Engine::MeshRenderer>().size() == 2) << "half a bun";
+            EXPECT_TRUE(!bun || bun->Object()->GetAllInChildren<Engine::WorldModel>().size() == 2) << "half a bun";
     }
 }
 
@@ -209,7 +209,7 @@ TEST_F(CookingStandTest, EveryContainerCanBeTappedWithAThumbOnEveryScreen) {
         const float thumb = 0.045f * static_cast<float>(height);
         for (CookingStandContainer* container : Stand().IngredientContainers()) {
             const auto onScreen = [](SceneObject* slot) {
-                return Vec2(Engine::Camera::Main()->WorldToScreenPoint(slot->Position()));
+                return Vec2(Engine::Camera::Main()->ToScreen(slot->Position()));
             };
             const Vec2 first = onScreen(container->PresetAnchors().front()),
                        last = onScreen(container->PresetAnchors().back());

@@ -161,11 +161,11 @@ TEST_F(IngredientBoxTest, LoadedBoxesBelongToTheirFridgeAndOneWithoutASlotStaysO
     EXPECT_EQ(InteractionLogger::GetInteractionCount(InteractionCategory::Box, InteractionAction::Place, Patty), 1);
 
     const SceneObject& fridge = *The<BoxFridge>().Object();
-    const Vec3 onShelf = fridge.InverseTransformPoint(Box(0).Object()->Position());
+    const Vec3 onShelf = fridge.PointToLocal(Box(0).Object()->Position());
     PickUpPiece(*pilot, The<BoxFridge>());
     PlaceCarriedPiece(*pilot, AreaManager::Instance()->GetFurnitureArea(FurnitureType::Fridge, 1));
     pilot->Wait(1);
-    EXPECT_THAT(Box(0).Object()->Position(), IsNear(fridge.TransformPoint(onShelf), 0.001f));
+    EXPECT_THAT(Box(0).Object()->Position(), IsNear(fridge.PointToWorld(onShelf), 0.001f));
     EXPECT_FALSE(Box(0).Collider()->Enabled());
 }
 

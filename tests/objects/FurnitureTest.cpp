@@ -4,8 +4,8 @@
 #include "core/ui/UIManager.h"
 #include "core/ui/hud/ProgressUI.h"
 #include "engine/assets/Resources.h"
-#include "engine/audio/AudioSource.h"
-#include "engine/render/MeshRenderer.h"
+#include "engine/audio/SoundEmitter.h"
+#include "engine/render/WorldModel.h"
 #include "engine/storage/Settings.h"
 #include "objects/boxes/FurnitureBox.h"
 #include "objects/boxes/FurnitureBoxInteract.h"
@@ -34,7 +34,7 @@ protected:
         return *AreaManager::Instance()->GetFurnitureArea(type, index);
     }
     static Color Tint(const Furniture& piece) {
-        return piece.Children().front()->Get<MeshRenderer>()->Material().GetColor("_BaseColor");
+        return piece.Children().front()->Get<WorldModel>()->Material().GetColor("_BaseColor");
     }
     static Vec3 Feet() { return Player::Current()->Object()->Position(); }
 
@@ -175,7 +175,7 @@ TEST_F(FurnitureTest, ASnappedPieceLosesItsPlaceButtonWhenBothRaysMiss) {
 TEST_F(FurnitureTest, ALoopFadesToHalfVolumeOnceAndAOneShotReplacesIt) {
     Start(StoredGame().StarterFurniture());
     Furniture& counter = Piece(Counter);
-    const AudioSource& source = *counter.Get<AudioSource>();
+    const SoundEmitter& source = *counter.Get<SoundEmitter>();
     counter.PlayAudioClip(0, true);
     pilot->Wait(0.6f);
     counter.PlayAudioClip(0, true);

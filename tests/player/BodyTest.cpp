@@ -17,8 +17,8 @@ protected:
     BodyTest() { Start(StoredGame().StarterFurniture()); }
 
     static Vec3 Feet() { return Player::Current()->Object()->Position(); }
-    static float Yaw() { return DeltaAngle(0, Player::Current()->FpsBodyAnchor()->EulerAngles().y); }
-    static float Pitch() { return DeltaAngle(0, Player::Current()->FpsBodyAnchor()->EulerAngles().x); }
+    static float Yaw() { return ShortestTurn(0, Player::Current()->FpsBodyAnchor()->EulerAngles().y); }
+    static float Pitch() { return ShortestTurn(0, Player::Current()->FpsBodyAnchor()->EulerAngles().x); }
 
     void Steer(Vec2 direction) {
         const Joystick* stick = UIManager::InGameUI()->MoveJoyStick();

@@ -1,5 +1,5 @@
 #include "engine/app/Platform.h"
-#include "engine/render/LineRenderer.h"
+#include "engine/render/WorldLine.h"
 #include "engine/ui/UiRect.h"
 #include "player/Player.h"
 #include "player/guide/NavArrowManager.h"
@@ -22,7 +22,7 @@ protected:
         return object->Get<InteractableObject>();
     }
     static NavArrowManager& Guides() { return *NavArrowManager::Instance(); }
-    static LineRenderer& Line() { return *Guides().Object()->GetInChildren<LineRenderer>(); }
+    static WorldLine& Line() { return *Guides().Object()->GetInChildren<WorldLine>(); }
 };
 
 // The player starts at the entrance and faces the kitchen.

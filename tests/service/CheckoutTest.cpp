@@ -120,7 +120,7 @@ TEST_F(CheckoutTest, TheSummaryLeavesTheLeaveButtonToTheStationThatHasThePlayer)
     Start(StoredRush().Day(0, 1250));
     OpenComputer(*pilot);
     pilot->WaitUntil(IsSummaryShown, 10, "the summary");
-    EXPECT_FALSE(UIManager::InGameUI()->LeaveButton()->Object()->IsActiveSelf());
+    EXPECT_FALSE(UIManager::InGameUI()->LeaveButton()->Object()->IsSwitchedOn());
 }
 
 TEST_F(CheckoutTest, APaymentFinishedElsewhereGivesTheLeaveButtonToThatStation) {

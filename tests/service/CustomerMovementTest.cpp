@@ -26,7 +26,7 @@ TEST_F(CustomerMovementTest, TheFootOnTheGroundStaysWhereItIs) {
     pilot->Wait(1);
 
     const SceneObject& foot = *customer->Object()->Find("Model/Hips/Thigh L/Shin L/Foot L");
-    const auto toe = [&] { return foot.TransformPoint({0, -0.07f, 0.13f}); };
+    const auto toe = [&] { return foot.PointToWorld({0, -0.07f, 0.13f}); };
     std::optional<Vec3> planted;
     int framesDown = 0;
     for (int frame = 0; frame < 130; ++frame) {

@@ -1,7 +1,7 @@
 #include "service/doors/Door.h"
 
 #include "core/store/Store.h"
-#include "engine/audio/AudioSource.h"
+#include "engine/audio/SoundEmitter.h"
 #include "engine/physics/Collider.h"
 #include "playtest/skills/Walking.h"
 #include "service/day/SummaryManager.h"
@@ -64,9 +64,9 @@ TEST_F(EntranceTest, ClosesASecondAfterTheLastHasLeftAndAgainAfterBeingCaughtClo
     pilot->Wait(0.4f);
     EXPECT_EQ(door->CurrentState(), DoorState::Closing);
 
-    door->Get<AudioSource>()->Stop();
+    door->Get<SoundEmitter>()->Stop();
     Pass(first, {Hall});
-    EXPECT_TRUE(door->Get<AudioSource>()->IsPlaying());
+    EXPECT_TRUE(door->Get<SoundEmitter>()->IsPlaying());
     pilot->Wait(1);
     EXPECT_TRUE(LooksOpen());
     Pass(first, {Street});

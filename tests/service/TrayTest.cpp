@@ -31,9 +31,7 @@ TEST_F(TrayTest, FoodsAreLaidOnADeskTrayByHandAndCloseUpWhenOneIsTaken) {
         pilot->Wait(0.6f);
     }
     EXPECT_TRUE(pilot->Shows("Tray is full!!"));
-    const auto cellOf = [&](const Food* food) {
-        return tray.Object()->InverseTransformPoint(food->Object()->Position()).x;
-    };
+    const auto cellOf = [&](const Food* food) { return tray.Object()->PointToLocal(food->Object()->Position()).x; };
     EXPECT_NEAR(cellOf(drinks[0]), -cellOf(drinks[2]), 1e-3);
     const float firstCell = cellOf(drinks[0]);
 

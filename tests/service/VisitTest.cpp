@@ -90,7 +90,7 @@ TEST_F(VisitTest, ACallAtTheMomentOfArrivalIsNotLost) {
         TheTable().Comeback(&guest);
         pilot->Frame(2);
         // The agent arrives within a frame, and the states hear of it in that frame or the next.
-        pilot->WaitUntil([&] { return guest.Agent()->RemainingDistance() < 0.06f; }, 5, "him to near his chair");
+        pilot->WaitUntil([&] { return guest.Agent()->DistanceLeft() < 0.06f; }, 5, "him to near his chair");
         pilot->Frame(framesAfterArrival);
         OrderManagerController::Instance()->GetEnabledOrderView()->CallCustomer();
         AwaitState(guest, State::PickUp);

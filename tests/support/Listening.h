@@ -9,5 +9,5 @@
 inline float Peak(const Engine::Samples& sound) {
     int peak = 0;
     for (const int value : sound.values) peak = std::max(peak, std::abs(value));
-    return static_cast<float>(peak) / Engine::Samples::FULL_SCALE;
+    return static_cast<float>(peak) / Engine::Samples::FullScale;
 }

@@ -3,7 +3,7 @@
 #include "engine/assets/Blueprint.h"
 #include "engine/assets/ComponentTypes.h"
 #include "engine/assets/Fields.h"
-#include "engine/render/MeshRenderer.h"
+#include "engine/render/WorldModel.h"
 #include "engine/render/model/Models.h"
 #include "engine/scene/Scene.h"
 
@@ -11,8 +11,8 @@ using namespace Engine;
 
 namespace {
 
-constexpr const char* Looks[] = {"MeshRenderer", "SpriteRenderer", "ContactShadow", "Sun",   "Sky",   "RoomLight",
-                                 "UiRect",       "Canvas",         "Image",         "Label", "Layout"};
+constexpr const char* Looks[] = {"WorldModel", "WorldSprite", "ContactShadow", "Sun",   "Sky",   "RoomLight",
+                                 "UiRect",     "Canvas",      "Image",         "Label", "Layout"};
 
 void AddLooks(const Blueprint& blueprint, SceneObject* parent) {
     SceneObject* object = Scene::Create(blueprint.name, parent);
@@ -23,8 +23,7 @@ void AddLooks(const Blueprint& blueprint, SceneObject* parent) {
     object->SetActive(parent->Parent() == nullptr || properties.Get("active", true));
     for (const char* type : Looks) {
         if (!components.Has(type)) continue;
-        for (const Value& entry :
-             components[type].IsList() ? components[type].AsList() : std::vector{components[type]}) {
+        for (const Value& entry : components[type].AsOneOrMany()) {
             Component* component = object->Add(ComponentTypes::Make(type));
             Fields fields(entry);
             component->Describe(fields);
@@ -34,9 +33,9 @@ void AddLooks(const Blueprint& blueprint, SceneObject* parent) {
     for (const Blueprint& child : blueprint.children) AddLooks(child, object);
 }
 
-std::vector<MeshRenderer*> Shown(const SceneObject& root) {
-    auto renderers = root.GetAllInChildren<MeshRenderer>();
-    std::erase_if(renderers, [](MeshRenderer* renderer) { return !renderer->Enabled() || !renderer->Mesh(); });
+std::vector<WorldModel*> Shown(const SceneObject& root) {
+    auto renderers = root.GetAllInChildren<WorldModel>();
+    std::erase_if(renderers, [](WorldModel* renderer) { return !renderer->Enabled() || !renderer->Mesh(); });
     return renderers;
 }
 
@@ -48,19 +47,19 @@ Exhibit::Exhibit(const std::string& name) : _root(Scene::Create("Exhibit")) {
     } else if (!Models::Exists(name) && !TemplatePath(name).empty()) {
         AddLooks(Blueprint::FromFile(TemplatePath(name)), _root);
     } else {
-        _root->Add<MeshRenderer>()->SetModel(name);
+        _root->Add<WorldModel>()->SetModel(name);
     }
 }
 
 Bounds Exhibit::Bounds() const {
     const auto renderers = Shown(*_root);
     Engine::Bounds bounds = renderers.empty() ? Engine::Bounds() : renderers.front()->WorldBounds();
-    for (const MeshRenderer* renderer : renderers) bounds.Enclose(renderer->WorldBounds());
+    for (const WorldModel* renderer : renderers) bounds.Enclose(renderer->WorldBounds());
     return bounds;
 }
 
 int Exhibit::TriangleCount() const {
     int count = 0;
-    for (const MeshRenderer* renderer : Shown(*_root)) count += renderer->Mesh()->TriangleCount();
+    for (const WorldModel* renderer : Shown(*_root)) count += renderer->Mesh()->TriangleCount();
     return count;
 }

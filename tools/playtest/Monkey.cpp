@@ -77,8 +77,7 @@ Monkey::Gesture Monkey::NextGesture(int finger) {
     if (manner < 0.04f) {
         gesture.downTime = _chance.Range(0.5f, 3.0f);
     } else if (manner < 0.2f) {
-        gesture.to =
-            glm::clamp(gesture.from + _chance.InsideUnitCircle() * Screen::Size() * 0.25f, Vec2(0), Screen::Size());
+        gesture.to = glm::clamp(gesture.from + _chance.InDisc() * Screen::Size() * 0.25f, Vec2(0), Screen::Size());
         gesture.travelTime = _chance.Range(0.05f, 0.4f);
         gesture.downTime = gesture.travelTime + _chance.Range(0.0f, 0.6f);
     }
@@ -132,7 +131,7 @@ Vec2 Monkey::PointOnSomethingNear() {
         Bounds around{camera->Object()->Position(), Vec3(2 * NearRange)};
         for (const Collider* collider :
              Physics::Overlap(around, LayerMask::Of({"Interactable", "Direct Interactable", "Box"}))) {
-            Vec3 point = camera->WorldToScreenPoint(collider->WorldBounds().center);
+            Vec3 point = camera->ToScreen(collider->WorldBounds().center);
             if (point.z > 0 && Screen::SafeArea().Contains(point)) points.emplace_back(point);
         }
     }

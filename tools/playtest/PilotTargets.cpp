@@ -98,7 +98,7 @@ std::optional<Vec2> Pilot::PointOn(SceneObject& object) const {
     if (!camera) return std::nullopt;
     std::vector<Vec2> points;
     for (Vec3 spot : SpotsOn(object, LayerMask::Everything()))
-        if (Vec3 point = camera->WorldToScreenPoint(spot); point.z > 0) points.emplace_back(point);
+        if (Vec3 point = camera->ToScreen(spot); point.z > 0) points.emplace_back(point);
     points.push_back(Screen::Size() * 0.5f);
     std::erase_if(points, [](Vec2 point) {
         return !Screen::SafeArea().Contains(point) || Ui::IsOverLayer(point, Layers::Index("UI"));

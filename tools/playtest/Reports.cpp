@@ -65,7 +65,7 @@ Json WhereReport() {
     return {
         {"position", {Rounded(position.x), Rounded(position.y), Rounded(position.z)}},
         {"yaw", Rounded(angles.y)},
-        {"pitch", Rounded(DeltaAngle(0, angles.x))},
+        {"pitch", Rounded(ShortestTurn(0, angles.x))},
         {"focus", PathOf(focus->IsInteracting() ? dynamic_cast<Component*>(focus->CurrentInteractObject()) : nullptr)},
         {"docked", PathOf(player->CurrentEnteredFurniture())},
         {"carried", carried}};

@@ -239,7 +239,7 @@ void Tour::Rush() {
     for (const auto& customer : CustomerManager::Instance()->Customers()) {
         if (customer->State != ECustomerStateType::Eat) continue;
         const SceneObject& diner = *customer->Object();
-        View("diner", diner.TransformPoint({0.9f, 0, 1.3f}), diner.Position() + Axis::Up);
+        View("diner", diner.PointToWorld({0.9f, 0, 1.3f}), diner.Position() + Axis::Up);
         break;
     }
 }

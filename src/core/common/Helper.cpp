@@ -39,8 +39,7 @@ void GetBoundsFromChildrenIgnoringParentRotation(SceneObject* object, Bounds& bo
 }
 
 Bounds TransformBoundsToLocalSpace(const SceneObject* parentTransform, const Bounds& worldBounds) {
-    return {parentTransform->InverseTransformPoint(worldBounds.center),
-            parentTransform->InverseTransformVector(worldBounds.size)};
+    return {parentTransform->PointToLocal(worldBounds.center), parentTransform->VectorToLocal(worldBounds.size)};
 }
 
 void UI::InitializeDropdown(Engine::Dropdown* dropdown, const std::vector<std::string_view>& options,

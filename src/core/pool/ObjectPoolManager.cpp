@@ -15,7 +15,7 @@ void ObjectPoolManager::Describe(Fields& fields) {
     if (!data) return;
     // Rows may be grouped in lists of their own.
     for (const Engine::Value& entry : data->AsList()) {
-        for (const Engine::Value& row : entry.IsList() ? entry.AsList() : std::vector{entry}) {
+        for (const Engine::Value& row : entry.AsOneOrMany()) {
             _data.push_back(row.As<PoolObjectData>());
         }
     }

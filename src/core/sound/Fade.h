@@ -3,8 +3,8 @@
 #include "engine/tween/Tween.h"
 
 namespace Engine {
-class AudioSource;
+class SoundEmitter;
 }
 
 /// Takes the source from its present volume to that one, in place of any fade that is running.
-Engine::Tween Fade(Engine::AudioSource* source, float volume, float seconds);
+Engine::Tween Fade(Engine::SoundEmitter* source, float volume, float seconds);

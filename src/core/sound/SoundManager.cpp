@@ -4,13 +4,13 @@
 #include "core/sound/AudioStorage.h"
 #include "core/sound/Fade.h"
 #include "engine/assets/Fields.h"
-#include "engine/audio/AudioSource.h"
+#include "engine/audio/SoundEmitter.h"
 #include "engine/input/Haptics.h"
 #include "engine/scene/Time.h"
 #include "shop/computer/ComputerManager.h"
 
 using Engine::AudioClip;
-using Engine::AudioSource;
+using Engine::SoundEmitter;
 
 namespace {
 
@@ -19,21 +19,21 @@ constexpr float BGM_FADE_IN = 0.5f;
 constexpr float AMBIENT_FADE_IN = 1;
 constexpr float FADE_OUT = 1;
 
-void Play(AudioSource& source, const AudioClip& clip, float pitch) {
+void Play(SoundEmitter& source, const AudioClip& clip, float pitch) {
     source.SetPitch(pitch);
     source.SetClip(clip);
     source.Play();
 }
 
 /// A source that is still fading out counts as playing, and is left to stop.
-void FadeIn(AudioSource* source, float volume, float seconds) {
+void FadeIn(SoundEmitter* source, float volume, float seconds) {
     if (source->IsPlaying()) return;
     source->Play();
     Fade(source, volume, seconds);
 }
 
-void FadeOut(AudioSource* source) {
-    if (source) Fade(source, 0, FADE_OUT).OnComplete({source, &AudioSource::Stop});
+void FadeOut(SoundEmitter* source) {
+    if (source) Fade(source, 0, FADE_OUT).OnComplete({source, &SoundEmitter::Stop});
 }
 
 } // namespace
@@ -42,7 +42,7 @@ bool SoundManager::CanPlayFX() const {
     return UserOptions::EnableSFX() && _fx && _audioStorage;
 }
 
-bool SoundManager::CanPlayMusic(const AudioSource* source) const {
+bool SoundManager::CanPlayMusic(const SoundEmitter* source) const {
     return UserOptions::EnableBGM() && source && _audioStorage;
 }
 
@@ -57,7 +57,7 @@ void SoundManager::PlayFX(SoundId id, float _pitch) {
     Play(*_fx, _audioStorage->Get(id, 0), _pitch);
 }
 
-void SoundManager::PlayFX(AudioSource* source, SoundId id, int index) {
+void SoundManager::PlayFX(SoundEmitter* source, SoundId id, int index) {
     if (source && CanPlayFX()) Play(*source, _audioStorage->Get(id, index), 1);
 }
 

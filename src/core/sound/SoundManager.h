@@ -6,7 +6,7 @@
 
 class AudioStorage;
 namespace Engine {
-class AudioSource;
+class SoundEmitter;
 }
 
 /// Plays the effects, the store's music and the crowd, as far as the user's options allow.
@@ -19,7 +19,7 @@ public:
     void PlayFX(SoundId id, int index);
     /// The first variant, likewise; dropped if another such effect began within the last 0.02 s.
     void PlayFX(SoundId id, float _pitch = 1);
-    void PlayFX(Engine::AudioSource* source, SoundId id, int index);
+    void PlayFX(Engine::SoundEmitter* source, SoundId id, int index);
     /// None while effects are off.
     Engine::AudioClip GetFX(SoundId id, int index) const;
     /// A click and a haptic tap, but only while the computer's screen takes clicks.
@@ -36,12 +36,12 @@ public:
 
 private:
     bool CanPlayFX() const;
-    bool CanPlayMusic(const Engine::AudioSource* source) const;
+    bool CanPlayMusic(const Engine::SoundEmitter* source) const;
 
     const AudioStorage* _audioStorage = nullptr;
-    Ref<Engine::AudioSource> _bgm;
-    Ref<Engine::AudioSource> _ambientBgm;
-    Ref<Engine::AudioSource> _fx;
+    Ref<Engine::SoundEmitter> _bgm;
+    Ref<Engine::SoundEmitter> _ambientBgm;
+    Ref<Engine::SoundEmitter> _fx;
     Engine::AudioClip _prevBGM;
     double _fxTimer = 0;
 };

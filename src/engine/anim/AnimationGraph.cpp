@@ -9,7 +9,7 @@ using Graph = AnimationGraph;
 
 std::vector<Value> OneOrMany(const std::optional<Value>& value) {
     if (!value) return {};
-    return value->IsList() ? value->AsList() : std::vector{*value};
+    return value->AsOneOrMany();
 }
 
 std::vector<std::pair<std::string_view, Value>> Members(const std::optional<Value>& value) {

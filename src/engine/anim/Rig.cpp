@@ -50,7 +50,7 @@ Rig::Rig(const AnimationGraph& graph, SceneObject& root) {
                 target.applied = Vec3(1);
                 break;
             case Property::Active:
-                target.applied.x = object.IsActiveSelf();
+                target.applied.x = object.IsSwitchedOn();
                 break;
         }
         _targets.push_back(target);

@@ -15,9 +15,9 @@ struct StateInfo {
     /// Seconds that one pass of its clip takes.
     float length = 0;
     /// Passes since it was entered.
-    float normalizedTime = 0;
+    float passes = 0;
 
-    bool IsName(NameHash name) const { return name.value == nameHash; }
+    bool IsState(NameHash name) const { return name.value == nameHash; }
 };
 
 /// Game code on a state of a graph. `OnUpdate` runs at each step after the one that entered the state. Switching the

@@ -2,7 +2,7 @@
 
 #include "engine/anim/Animator.h"
 #include "engine/assets/ComponentTypes.h"
-#include "engine/audio/AudioSource.h"
+#include "engine/audio/SoundEmitter.h"
 #include "engine/nav/NavAgent.h"
 #include "engine/nav/NavArea.h"
 #include "engine/physics/Collider.h"
@@ -10,14 +10,14 @@
 #include "engine/render/Camera.h"
 #include "engine/render/ContactShadow.h"
 #include "engine/render/Foreground.h"
-#include "engine/render/LineRenderer.h"
-#include "engine/render/MeshRenderer.h"
 #include "engine/render/Outline.h"
-#include "engine/render/ParticleSystem.h"
+#include "engine/render/ParticleEmitter.h"
 #include "engine/render/RoomLight.h"
 #include "engine/render/Sky.h"
-#include "engine/render/SpriteRenderer.h"
 #include "engine/render/Sun.h"
+#include "engine/render/WorldLine.h"
+#include "engine/render/WorldModel.h"
+#include "engine/render/WorldSprite.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Dropdown.h"
@@ -41,15 +41,15 @@ void AddEngineTypes() {
     ComponentTypes::Add<Camera>("Camera");
     ComponentTypes::Add<ContactShadow>("ContactShadow");
     ComponentTypes::Add<Foreground>("Foreground");
-    ComponentTypes::Add<LineRenderer>("LineRenderer");
-    ComponentTypes::Add<MeshRenderer>("MeshRenderer");
+    ComponentTypes::Add<WorldLine>("WorldLine");
+    ComponentTypes::Add<WorldModel>("WorldModel");
     ComponentTypes::Add<Outline>("Outline");
-    ComponentTypes::Add<ParticleSystem>("ParticleSystem");
+    ComponentTypes::Add<ParticleEmitter>("ParticleEmitter");
     ComponentTypes::Add<RoomLight>("RoomLight");
     ComponentTypes::Add<Sky>("Sky");
-    ComponentTypes::Add<SpriteRenderer>("SpriteRenderer");
+    ComponentTypes::Add<WorldSprite>("WorldSprite");
     ComponentTypes::Add<Sun>("Sun");
-    ComponentTypes::AddShorthand("model", "MeshRenderer", "model");
+    ComponentTypes::AddShorthand("model", "WorldModel", "model");
 
     // Physics
     ComponentTypes::Add<BoxCollider>("BoxCollider");
@@ -75,14 +75,14 @@ void AddEngineTypes() {
     ComponentTypes::Add<Slider>("Slider");
     ComponentTypes::Add<TextField>("TextField");
     ComponentTypes::Add<Toggle>("Toggle");
-    ComponentTypes::Add<ToggleGroup>("ToggleGroup");
+    ComponentTypes::Add<ToggleSet>("ToggleSet");
     ComponentTypes::Add<UiGroup>("UiGroup");
     ComponentTypes::Add<UiRect>("UiRect");
     ComponentTypes::Add<WorldTouches>("WorldTouches");
     ComponentTypes::AddShorthand("rect", "UiRect");
 
     // Sound
-    ComponentTypes::Add<AudioSource>("AudioSource");
+    ComponentTypes::Add<SoundEmitter>("SoundEmitter");
 }
 
 } // namespace Engine

@@ -38,6 +38,13 @@ std::optional<Value> Fields::Take(std::string_view name) {
     return value;
 }
 
+Value Fields::TakeRequired(std::string_view name) {
+    const Value value = (*_object)[name];
+    if (value.IsNull()) value.Fail("this cannot be null");
+    Take(name);
+    return value;
+}
+
 void Fields::Finish() const {
     if (!_untaken.empty()) _untaken.front().second.Fail("there is no such field");
 }

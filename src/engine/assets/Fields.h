@@ -44,10 +44,10 @@ public:
     void operator()(std::string_view name, T& field) {
         if (auto value = Take(name)) Read(*value, field);
     }
-    /// A field that the data must give.
+    /// A field that the data must give, and not as null.
     template <class T>
     void Required(std::string_view name, T& field) {
-        if (_object) Read(Take(name).value_or((*_object)[name]), field);
+        if (_object) Read(TakeRequired(name), field);
     }
     /// The field's value, for reading by hand.
     std::optional<Value> Take(std::string_view name);
@@ -79,6 +79,7 @@ public:
     void Finish() const;
 
 private:
+    Value TakeRequired(std::string_view name);
     bool IsWanted(std::string_view name) const { return _binding && _binding->operation == name; }
 
     std::optional<Value> _object;
@@ -151,7 +152,7 @@ void Read(const Value& value, Ref<T>& result) {
 template <class T>
 void Read(const Value& value, std::vector<Ref<T>>& result) {
     result.clear();
-    for (const Value& path : value.IsList() ? value.AsList() : std::vector{value}) {
+    for (const Value& path : value.AsOneOrMany()) {
         auto found = path.IsNull() ? std::vector<Ref<T>>(1) : ResolvePath<T>(path);
         result.insert(result.end(), found.begin(), found.end());
     }
@@ -178,7 +179,7 @@ void Read(const Value& value, std::optional<T>& result) {
 /// One binding or a list of them: {"target": path, "call": "Type.Operation", "with": argument}.
 template <class... Args>
 requires(sizeof...(Args) <= 1) void Read(const Value& value, Event<Args...>& event) {
-    for (const Value& entry : value.IsList() ? value.AsList() : std::vector{value}) {
+    for (const Value& entry : value.AsOneOrMany()) {
         if constexpr (sizeof...(Args) == 0)
             event.Add([call = Binding::Resolve(entry, typeid(void))] { call(nullptr); });
         else

@@ -21,7 +21,7 @@ void ObjectBuilder::ReadProperties(const Blueprint& blueprint, SceneObject& obje
 
     DataOrigin origin{blueprint.file, &blueprint.properties, &object, {}};
     Fields fields(Value(blueprint.properties, origin));
-    fields("active", object._activeSelf);
+    fields("active", object._switchedOn);
     fields("position", object._localPosition);
     fields("rotation", object._localRotation);
     fields("scale", object._localScale);

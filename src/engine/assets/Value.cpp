@@ -1,5 +1,7 @@
 #include "engine/assets/Value.h"
 
+#include <cmath>
+#include <limits>
 #include <nlohmann/json.hpp>
 
 #include "engine/base/Error.h"
@@ -48,11 +50,13 @@ bool Value::AsBool() const {
 
 int Value::AsInt() const {
     if (!_json->is_number_integer()) Fail("expected a whole number");
+    if (std::abs(_json->get<double>()) > std::numeric_limits<int>::max()) Fail("the number is too large");
     return _json->get<int>();
 }
 
 float Value::AsFloat() const {
     if (!IsNumber()) Fail("expected a number");
+    if (std::abs(_json->get<double>()) > std::numeric_limits<float>::max()) Fail("the number is too large");
     return _json->get<float>();
 }
 
@@ -67,6 +71,10 @@ std::vector<Value> Value::AsList() const {
     items.reserve(_json->size());
     for (const Json& item : *_json) items.emplace_back(item, *_origin);
     return items;
+}
+
+std::vector<Value> Value::AsOneOrMany() const {
+    return IsList() ? AsList() : std::vector{*this};
 }
 
 std::vector<std::pair<std::string_view, Value>> Value::AsObject() const {

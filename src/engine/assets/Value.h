@@ -38,6 +38,8 @@ public:
     float AsFloat() const;
     const std::string& AsString() const;
     std::vector<Value> AsList() const;
+    /// A list's items; anything else counts as a list of one.
+    std::vector<Value> AsOneOrMany() const;
     std::vector<std::pair<std::string_view, Value>> AsObject() const;
 
     bool Has(std::string_view key) const;

@@ -4,10 +4,10 @@
 #include <optional>
 
 #include "engine/audio/AudioDevice.h"
-#include "engine/audio/AudioSource.h"
 #include "engine/audio/Mixer.h"
 #include "engine/audio/Recorder.h"
 #include "engine/audio/Recording.h"
+#include "engine/audio/SoundEmitter.h"
 #include "engine/base/Static.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Time.h"
@@ -26,7 +26,7 @@ struct State {
     std::unique_ptr<AudioDevice> device;
     std::optional<Recorder> recorder;
     std::optional<Capture> capture;
-    std::vector<Ref<AudioSource>> playing;
+    std::vector<Ref<SoundEmitter>> playing;
 };
 
 } // namespace
@@ -35,7 +35,7 @@ void StartCapture() {
     State& state = Static<State>();
     state.device.reset();
     state.capture.emplace();
-    for (AudioSource* source : Scene::FindAll<AudioSource>()) source->JoinOutput();
+    for (SoundEmitter* source : Scene::FindAll<SoundEmitter>()) source->JoinOutput();
 }
 
 Samples TakeCapture() {
@@ -55,13 +55,13 @@ void SetPaused(bool paused) {
 
 void Step() {
     State& state = Static<State>();
-    std::erase_if(state.playing, [](const AudioSource* source) { return !source || !source->IsPlaying(); });
-    for (AudioSource* source : state.playing) source->Steer();
+    std::erase_if(state.playing, [](const SoundEmitter* source) { return !source || !source->IsPlaying(); });
+    for (SoundEmitter* source : state.playing) source->Steer();
     if (!state.capture) return;
 
     state.mixer.MakeRecordings();
     Capture& capture = *state.capture;
-    capture.owed += static_cast<double>(Time::Delta()) * SAMPLE_RATE;
+    capture.owed += static_cast<double>(Time::Delta()) * SampleRate;
     const auto frames = static_cast<size_t>(capture.owed);
     capture.owed -= static_cast<double>(frames);
     capture.samples.values.resize(capture.samples.values.size() + frames * 2);
@@ -77,10 +77,10 @@ Mixer* Output() {
     return state.device || state.capture ? &state.mixer : nullptr;
 }
 
-void Follow(AudioSource* source) {
+void Follow(SoundEmitter* source) {
     if (auto& recorder = Static<State>().recorder) recorder->Hurry(source->Clip().Sound());
     auto& playing = Static<State>().playing;
-    if (std::ranges::find(playing, source, &Ref<AudioSource>::Get) == playing.end()) playing.emplace_back(source);
+    if (std::ranges::find(playing, source, &Ref<SoundEmitter>::Get) == playing.end()) playing.emplace_back(source);
 }
 
 } // namespace Engine::Audio

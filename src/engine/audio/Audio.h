@@ -6,7 +6,7 @@
 
 namespace Engine {
 
-class AudioSource;
+class SoundEmitter;
 class Mixer;
 class Recording;
 
@@ -33,7 +33,7 @@ void Prepare(const std::shared_ptr<Recording>& recording);
 /// Null while nobody is listening.
 Mixer* Output();
 /// For a source that has begun to play: its clip is made next, and it is steered in every frame until it ends.
-void Follow(AudioSource* source);
+void Follow(SoundEmitter* source);
 
 } // namespace Audio
 } // namespace Engine

@@ -13,7 +13,7 @@ namespace Engine {
 namespace {
 
 /// 23 ms: short enough for a tap to feel answered, long enough for a busy phone.
-constexpr int BUFFER_FRAMES = 1024;
+constexpr int BufferFrames = 1024;
 
 void Fill(void* mixer, Uint8* stream, int bytes) {
     static_cast<Mixer*>(mixer)->Mix({reinterpret_cast<int16_t*>(stream), static_cast<size_t>(bytes) / sizeof(int16_t)});
@@ -24,7 +24,7 @@ void Fill(void* mixer, Uint8* stream, int bytes) {
 std::unique_ptr<AudioDevice> AudioDevice::Open(Mixer& mixer) {
     const bool hasDriver = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
     // No change of format is allowed: SDL converts to whatever the card wants.
-    if (hasDriver && Mix_OpenAudioDevice(SAMPLE_RATE, AUDIO_S16SYS, 2, BUFFER_FRAMES, nullptr, 0) == 0)
+    if (hasDriver && Mix_OpenAudioDevice(SampleRate, AUDIO_S16SYS, 2, BufferFrames, nullptr, 0) == 0)
         return std::unique_ptr<AudioDevice>(new AudioDevice(mixer));
 
     Warn(std::string("no sound device, so the game is silent: ") + SDL_GetError());

@@ -10,10 +10,10 @@ namespace Engine {
 namespace {
 
 /// The most a voice's gain changes in one frame: all the way in 6 ms.
-constexpr float GLIDE = 1 / (0.006f * SAMPLE_RATE);
-constexpr float CEILING = 0.95f * Samples::FULL_SCALE;
+constexpr float Glide = 1 / (0.006f * SampleRate);
+constexpr float Ceiling = 0.95f * Samples::FullScale;
 /// The limiter lets go over about a fifth of a second.
-constexpr float RECOVERY = 1 / (0.2f * SAMPLE_RATE);
+constexpr float Recovery = 1 / (0.2f * SampleRate);
 
 } // namespace
 
@@ -22,7 +22,7 @@ Mixer::VoiceId Mixer::Start(std::shared_ptr<Recording> recording, const Controls
     // A loop begins in mid-wave and must be eased in; anything else keeps its attack.
     const float share = controls.loop ? 0.0f : 1.0f;
     _voices.push_back({++_lastId, std::move(recording), controls, controls.left * share, controls.right * share,
-                       seconds * SAMPLE_RATE});
+                       seconds * SampleRate});
     return _lastId;
 }
 
@@ -61,8 +61,8 @@ bool Mixer::Add(Voice& voice) {
         const auto between = static_cast<float>(voice.frame - static_cast<double>(frame));
         const int16_t* now = &samples->values[frame * 2];
         const int16_t* next = frame + 1 < frames ? now + 2 : samples->values.data();
-        voice.left += std::clamp(controls.left - voice.left, -GLIDE, GLIDE);
-        voice.right += std::clamp(controls.right - voice.right, -GLIDE, GLIDE);
+        voice.left += std::clamp(controls.left - voice.left, -Glide, Glide);
+        voice.right += std::clamp(controls.right - voice.right, -Glide, Glide);
         _sum[i] += voice.left * (now[0] + static_cast<float>(next[0] - now[0]) * between);
         _sum[i + 1] += voice.right * (now[1] + static_cast<float>(next[1] - now[1]) * between);
         voice.frame += controls.pitch;
@@ -77,8 +77,8 @@ void Mixer::Mix(std::span<int16_t> stereo) {
 
     for (size_t i = 0; i < _sum.size(); i += 2) {
         const float peak = std::max(std::abs(_sum[i]), std::abs(_sum[i + 1]));
-        _limit += (1 - _limit) * RECOVERY;
-        if (peak * _limit > CEILING) _limit = CEILING / peak;
+        _limit += (1 - _limit) * Recovery;
+        if (peak * _limit > Ceiling) _limit = Ceiling / peak;
         stereo[i] = static_cast<int16_t>(_sum[i] * _limit);
         stereo[i + 1] = static_cast<int16_t>(_sum[i + 1] * _limit);
     }

@@ -7,11 +7,11 @@
 namespace Engine {
 
 /// Frames a second, for every clip and for the device.
-inline constexpr int SAMPLE_RATE = 44100;
+inline constexpr int SampleRate = 44100;
 
 /// A stretch of stereo sound: left and right values in turn, 16 bits each.
 struct Samples {
-    static constexpr float FULL_SCALE = 32767.0f;
+    static constexpr float FullScale = 32767.0f;
 
     std::vector<int16_t> values;
 

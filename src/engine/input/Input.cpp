@@ -34,17 +34,17 @@ struct State {
 bool Apply(const FingerEvent& event, std::vector<Touch>& touches) {
     auto touch = std::ranges::find(touches, event.finger, &Touch::finger);
     if (touch == touches.end()) {
-        if (event.action == FingerAction::Down) touches.push_back({event.finger, TouchPhase::Began, event.position});
+        if (event.action == FingerAction::Down) touches.push_back({event.finger, TouchStage::Began, event.position});
         return true;
     }
-    if (touch->phase == TouchPhase::Began || touch->IsOver()) return false;
+    if (touch->phase == TouchStage::Began || touch->IsOver()) return false;
 
     if (event.action == FingerAction::Cancel) {
-        touch->phase = TouchPhase::Canceled;
+        touch->phase = TouchStage::Canceled;
         return true;
     }
-    if (event.position != touch->position) touch->phase = TouchPhase::Moved;
-    if (event.action == FingerAction::Up) touch->phase = TouchPhase::Ended;
+    if (event.position != touch->position) touch->phase = TouchStage::Moved;
+    if (event.action == FingerAction::Up) touch->phase = TouchStage::Ended;
     touch->position = event.position;
     return true;
 }
@@ -114,7 +114,7 @@ void BeginFrame() {
     State& state = Static<State>();
     state.current = std::exchange(state.queued, {});
     std::erase_if(state.touches, [](const Touch& touch) { return touch.IsOver(); });
-    for (Touch& touch : state.touches) touch.phase = TouchPhase::Stationary;
+    for (Touch& touch : state.touches) touch.phase = TouchStage::Resting;
     for (const FingerEvent& event : std::exchange(state.queue, {}))
         if (!Apply(event, state.touches)) state.queue.push_back(event);
 }

@@ -7,15 +7,15 @@
 
 namespace Engine {
 
-enum class TouchPhase { Began, Moved, Stationary, Ended, Canceled };
+enum class TouchStage { Began, Moved, Resting, Ended, Canceled };
 
 /// One finger in one frame. Pixels from the bottom left.
 struct Touch {
     int finger = 0;
-    TouchPhase phase = TouchPhase::Began;
+    TouchStage phase = TouchStage::Began;
     Vec2 position;
 
-    bool IsOver() const { return phase == TouchPhase::Ended || phase == TouchPhase::Canceled; }
+    bool IsOver() const { return phase == TouchStage::Ended || phase == TouchStage::Canceled; }
 };
 
 enum class FingerAction { Down, Move, Up, Cancel };

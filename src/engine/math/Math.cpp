@@ -18,7 +18,7 @@ float InverseLerp(float from, float to, float value) {
     return from == to ? 0 : Clamp01((value - from) / (to - from));
 }
 
-float DeltaAngle(float from, float to) {
+float ShortestTurn(float from, float to) {
     return std::remainder(to - from, 360.0f);
 }
 
@@ -32,7 +32,7 @@ Vec3 ClampLength(Vec3 vector, float maxLength) {
     return length > maxLength ? vector * (maxLength / length) : vector;
 }
 
-Vec3 MoveTowards(Vec3 from, Vec3 to, float maxDistance) {
+Vec3 SteppedTowards(Vec3 from, Vec3 to, float maxDistance) {
     return glm::distance(from, to) <= maxDistance ? to : from + Normalized(to - from) * maxDistance;
 }
 
@@ -56,7 +56,7 @@ Vec3 ToEuler(Quat rotation) {
     return {WrapDegrees(pitch), WrapDegrees(std::atan2(m[2][0], m[2][2])), WrapDegrees(std::atan2(m[0][1], m[1][1]))};
 }
 
-Quat LookRotation(Vec3 forward, Vec3 up) {
+Quat RotationFacing(Vec3 forward, Vec3 up) {
     Vec3 z = Normalized(forward);
     if (z == Vec3(0)) return {};
     Vec3 x = Normalized(glm::cross(up, z));
@@ -73,7 +73,7 @@ float AngleBetween(Quat a, Quat b) {
     return glm::degrees(2 * std::atan2(glm::length(Vec3(turn.x, turn.y, turn.z)), std::abs(turn.w)));
 }
 
-Quat RotateTowards(Quat from, Quat to, float maxDegrees) {
+Quat TurnedTowards(Quat from, Quat to, float maxDegrees) {
     float angle = AngleBetween(from, to);
     return angle <= maxDegrees ? to : Slerp(from, to, maxDegrees / angle);
 }

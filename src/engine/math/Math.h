@@ -41,7 +41,7 @@ T Lerp(const T& from, const T& to, float t) {
 /// Where `value` lies between the two, clamped to 0..1; 0 when they are equal.
 float InverseLerp(float from, float to, float value);
 /// The shortest turn from one angle to another, in -180..180.
-float DeltaAngle(float from, float to);
+float ShortestTurn(float from, float to);
 
 /// The zero vector stays zero.
 Vec3 Normalized(Vec3 vector);
@@ -50,7 +50,7 @@ inline Vec3 Flat(Vec3 vector) {
     return {vector.x, 0, vector.z};
 }
 Vec3 ClampLength(Vec3 vector, float maxLength);
-Vec3 MoveTowards(Vec3 from, Vec3 to, float maxDistance);
+Vec3 SteppedTowards(Vec3 from, Vec3 to, float maxDistance);
 float AngleBetween(Vec3 a, Vec3 b);
 
 /// Turns about z, then x, then y. Positive x looks down, positive y turns right.
@@ -59,11 +59,11 @@ Quat FromEuler(Vec3 degrees);
 Vec3 ToEuler(Quat rotation);
 Quat AngleAxis(float degrees, Vec3 axis);
 /// Identity for a zero direction.
-Quat LookRotation(Vec3 forward, Vec3 up = Axis::Up);
+Quat RotationFacing(Vec3 forward, Vec3 up = Axis::Up);
 /// Along the shorter arc; `t` is clamped to 0..1.
 Quat Slerp(Quat from, Quat to, float t);
 float AngleBetween(Quat a, Quat b);
-Quat RotateTowards(Quat from, Quat to, float maxDegrees);
+Quat TurnedTowards(Quat from, Quat to, float maxDegrees);
 
 Mat4 PoseMatrix(Vec3 position, Quat rotation, Vec3 scale);
 

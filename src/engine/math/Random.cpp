@@ -17,14 +17,14 @@ int RandomStream::Range(int min, int max) {
     return static_cast<int>(min + static_cast<int64_t>(Bits() * static_cast<uint64_t>(int64_t{max} - min) >> 32));
 }
 
-Vec2 RandomStream::InsideUnitCircle() {
+Vec2 RandomStream::InDisc() {
     while (true) {
         Vec2 point{Range(-1.0f, 1.0f), Range(-1.0f, 1.0f)};
         if (glm::dot(point, point) <= 1) return point;
     }
 }
 
-Vec3 RandomStream::InsideUnitSphere() {
+Vec3 RandomStream::InBall() {
     while (true) {
         Vec3 point{Range(-1.0f, 1.0f), Range(-1.0f, 1.0f), Range(-1.0f, 1.0f)};
         if (glm::dot(point, point) <= 1) return point;
@@ -43,11 +43,8 @@ float Random::Range(float min, float max) {
 int Random::Range(int min, int max) {
     return Static<RandomStream>().Range(min, max);
 }
-Vec2 Random::InsideUnitCircle() {
-    return Static<RandomStream>().InsideUnitCircle();
-}
-Vec3 Random::InsideUnitSphere() {
-    return Static<RandomStream>().InsideUnitSphere();
+Vec3 Random::InBall() {
+    return Static<RandomStream>().InBall();
 }
 
 } // namespace Engine

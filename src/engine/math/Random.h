@@ -18,8 +18,8 @@ public:
     float Range(float min, float max) { return min + (max - min) * Value(); }
     /// `max` is never drawn; an empty range gives `min`.
     int Range(int min, int max);
-    Vec2 InsideUnitCircle();
-    Vec3 InsideUnitSphere();
+    Vec2 InDisc();
+    Vec3 InBall();
 
 private:
     uint64_t _state;
@@ -32,8 +32,7 @@ float Value();
 float Range(float min, float max);
 /// `max` is never drawn; an empty range gives `min`.
 int Range(int min, int max);
-Vec2 InsideUnitCircle();
-Vec3 InsideUnitSphere();
+Vec3 InBall();
 } // namespace Random
 
 } // namespace Engine

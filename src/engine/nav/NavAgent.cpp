@@ -29,16 +29,16 @@ bool NavAgent::IsPathPending() const {
     return _walker && _walker->IsPathPending();
 }
 
-float NavAgent::RemainingDistance() const {
+float NavAgent::DistanceLeft() const {
     // One that is off the mesh never arrives.
-    return _walker ? _walker->RemainingDistance() : std::numeric_limits<float>::infinity();
+    return _walker ? _walker->DistanceLeft() : std::numeric_limits<float>::infinity();
 }
 
 Vec3 NavAgent::Velocity() const {
     return _walker ? _walker->Velocity() : Vec3();
 }
 
-bool NavAgent::CalculatePath(Vec3 target, NavPath& path) const {
+bool NavAgent::FindPathTo(Vec3 target, NavPath& path) const {
     return Navigation::FindPath(Object()->Position(), target, path);
 }
 

@@ -37,11 +37,11 @@ public:
     /// From `SetDestination` until the next navigation step.
     bool IsPathPending() const;
     /// Along the path: infinite while that is pending, 0 once the agent stands.
-    float RemainingDistance() const;
+    float DistanceLeft() const;
     Vec3 Velocity() const;
 
     /// From where it is; it does not set off.
-    bool CalculatePath(Vec3 target, NavPath& path) const;
+    bool FindPathTo(Vec3 target, NavPath& path) const;
 
     void Describe(Fields& fields) override;
 

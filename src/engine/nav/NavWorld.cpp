@@ -24,7 +24,7 @@ struct NavSettings {
 
 NavFootprint FootprintOf(const SceneObject& object, NavAreaKind kind, Vec3 center, Vec3 size) {
     const auto corner = [&](float x, float y, float z) {
-        return object.TransformPoint(center + size * Vec3(x, y, z) * 0.5f);
+        return object.PointToWorld(center + size * Vec3(x, y, z) * 0.5f);
     };
     return {kind, {corner(-1, 1, -1), corner(-1, 1, 1), corner(1, 1, 1), corner(1, 1, -1)}, corner(0, -1, 0).y};
 }

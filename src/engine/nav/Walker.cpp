@@ -125,7 +125,7 @@ bool Walker::IsTaken(Vec3 point) const {
 
 bool Walker::GiveWay() {
     if (!IsTaken(_goal.position)) return false;
-    const Vec3 towardsUs = LookRotation(Flat(_position - _destination.position)) * Axis::Forward;
+    const Vec3 towardsUs = RotationFacing(Flat(_position - _destination.position)) * Axis::Forward;
     for (const float radii : {2.6f, 4.0f}) {
         for (const float angle : {90.0f, -90.0f, 45.0f, -45.0f, 0.0f, 135.0f, -135.0f, 180.0f}) {
             const Vec3 spot = _destination.position + AngleAxis(angle, Axis::Up) * towardsUs * (_tuning.radius * radii);
@@ -183,7 +183,7 @@ void Walker::Close(float seconds) {
     const float canStopFrom = std::sqrt(_tuning.acceleration * left);
     const float speed = std::min({_tuning.speed, glm::length(_velocity) + _tuning.acceleration * seconds, canStopFrom});
     const Vec3 before = _position;
-    if (left > _tuning.stoppingDistance) _position = MoveTowards(before, _goal.position, speed * seconds);
+    if (left > _tuning.stoppingDistance) _position = SteppedTowards(before, _goal.position, speed * seconds);
     _velocity = (_position - before) / seconds;
     _remaining = glm::distance(_position, _goal.position);
 
@@ -207,7 +207,8 @@ void Walker::Follow(float seconds) {
     // The crowd's choices waver from step to step; the body follows their trend.
     _heading = Lerp(_heading, Flat(_velocity), seconds / HeadingLag);
     if (glm::length(_heading) > 0.1f)
-        _object.SetRotation(RotateTowards(_object.Rotation(), LookRotation(_heading), _tuning.angularSpeed * seconds));
+        _object.SetRotation(
+            TurnedTowards(_object.Rotation(), RotationFacing(_heading), _tuning.angularSpeed * seconds));
 }
 
 } // namespace Engine

@@ -17,7 +17,7 @@ public:
     void SetDestination(const MeshPoint& destination);
 
     bool IsPathPending() const { return _phase == Phase::Pending; }
-    float RemainingDistance() const { return _remaining; }
+    float DistanceLeft() const { return _remaining; }
     Vec3 Velocity() const { return _velocity; }
 
     /// Before the crowd's step. True if it needs that step.

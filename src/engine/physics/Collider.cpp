@@ -46,7 +46,7 @@ void Collider::OnPlaceChanged() {
 
 Volume BoxCollider::WorldVolume() const {
     const SceneObject& object = *Object();
-    return {Volume::Kind::Box, object.TransformPoint(Center()), object.Rotation(),
+    return {Volume::Kind::Box, object.PointToWorld(Center()), object.Rotation(),
             glm::abs(_size * object.WorldScale()) * 0.5f};
 }
 
@@ -57,7 +57,7 @@ void BoxCollider::Describe(Fields& fields) {
 
 Volume SphereCollider::WorldVolume() const {
     const Vec3 scale = glm::abs(Object()->WorldScale());
-    return {Volume::Kind::Capsule, Object()->TransformPoint(Center()), Object()->Rotation(),
+    return {Volume::Kind::Capsule, Object()->PointToWorld(Center()), Object()->Rotation(),
             Vec3(_radius * std::max({scale.x, scale.y, scale.z}))};
 }
 
@@ -70,7 +70,7 @@ Volume CapsuleCollider::WorldVolume() const {
     const Vec3 scale = glm::abs(Object()->WorldScale());
     const float radius = _radius * std::max(scale.x, scale.z);
     return {Volume::Kind::Capsule,
-            Object()->TransformPoint(Center()),
+            Object()->PointToWorld(Center()),
             Object()->Rotation(),
             {radius, std::max(radius, _height * scale.y * 0.5f), radius}};
 }

@@ -93,7 +93,7 @@ private:
     float _height = 2;
 };
 
-/// Two solid colliders have met or parted, and at least one is on a moving body.
+/// Two solid colliders have met, and at least one is on a moving body.
 struct Collision {
     Collider* collider = nullptr; ///< The other one.
 };

@@ -56,8 +56,6 @@ void Contacts::FindOverlaps(ColliderTree& tree, const PhysicsSettings& settings)
 void Contacts::SetCollisions(std::vector<ColliderPair> touching) {
     std::sort(touching.begin(), touching.end());
     touching.erase(std::unique(touching.begin(), touching.end()), touching.end());
-    for (const ColliderPair& pair : _collisions)
-        if (!std::binary_search(touching.begin(), touching.end(), pair)) Queue(Kind::CollisionExit, pair);
     for (const ColliderPair& pair : touching)
         if (!std::binary_search(_collisions.begin(), _collisions.end(), pair)) Queue(Kind::CollisionEnter, pair);
     _collisions = std::move(touching);
@@ -95,7 +93,6 @@ bool Contacts::Tell(Kind kind, Collider& own, Collider& other) {
                 if (kind == Kind::TriggerStay) component.OnTriggerStay(other);
                 if (kind == Kind::TriggerExit) component.OnTriggerExit(other);
                 if (kind == Kind::CollisionEnter) component.OnCollisionEnter({&other});
-                if (kind == Kind::CollisionExit) component.OnCollisionExit({&other});
             }
             hearsStay |= component._hearsStay;
         }

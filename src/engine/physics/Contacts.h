@@ -36,7 +36,7 @@ public:
     void Report();
 
 private:
-    enum class Kind { TriggerEnter, TriggerStay, TriggerExit, CollisionEnter, CollisionExit };
+    enum class Kind { TriggerEnter, TriggerStay, TriggerExit, CollisionEnter };
 
     struct Notice {
         Kind kind;

@@ -21,10 +21,6 @@ std::vector<Collider*> Overlap(const Bounds& box, LayerMask layers) {
     return found;
 }
 
-LayerMask LayersMeeting(int layer) {
-    return PhysicsWorld::Current().Settings().meets.at(layer);
-}
-
 void Step() {
     PhysicsWorld::Current().Step(Time::FixedDelta);
 }

@@ -35,9 +35,6 @@ std::optional<RayHit> Raycast(const Ray& ray, float maxDistance = Unlimited,
 /// The colliders, triggers included, that reach into a box; the oldest first.
 std::vector<Collider*> Overlap(const Bounds& box, LayerMask layers = LayerMask::Everything());
 
-/// The layers that settings/physics.json pairs with this one.
-LayerMask LayersMeeting(int layer);
-
 // For the application's frame: one fixed step with its contacts, and after the last the poses in between.
 void Step();
 void Interpolate();

@@ -5,7 +5,10 @@
 
 namespace Engine {
 
-RigidBody::RigidBody() : _state(std::make_unique<BodyState>(*this)) {}
+RigidBody::RigidBody() : _state(std::make_unique<BodyState>(*this)) {
+    // Broken settings must come to light here: the destructor needs the world, and cannot throw.
+    PhysicsWorld::Current();
+}
 
 RigidBody::~RigidBody() {
     PhysicsWorld::Current().Forget(*_state);

@@ -22,23 +22,23 @@ float Camera::FieldOfView() const {
     return 2 * glm::degrees(std::atan(HalfExtent().y));
 }
 
-Vec3 Camera::WorldToViewportPoint(Vec3 world) const {
+Vec3 Camera::ToViewport(Vec3 world) const {
     const Vec3 local = glm::conjugate(Object()->Rotation()) * (world - Object()->Position());
     const float depth = std::copysign(std::max(std::abs(local.z), 1e-6f), local.z);
     return {Vec2(local) / (HalfExtent() * depth) * 0.5f + 0.5f, local.z};
 }
 
-Vec3 Camera::WorldToScreenPoint(Vec3 world) const {
-    return WorldToViewportPoint(world) * Vec3(Screen::Size(), 1);
+Vec3 Camera::ToScreen(Vec3 world) const {
+    return ToViewport(world) * Vec3(Screen::Size(), 1);
 }
 
-Vec3 Camera::ScreenToWorldPoint(Vec3 screen) const {
+Vec3 Camera::FromScreen(Vec3 screen) const {
     const Vec3 local((Vec2(screen) / Screen::Size() * 2.0f - 1.0f) * HalfExtent(), 1);
     return Object()->Position() + Object()->Rotation() * local * screen.z;
 }
 
-Ray Camera::ScreenPointToRay(Vec2 screen) const {
-    return {Object()->Position(), Normalized(ScreenToWorldPoint({screen, 1}) - Object()->Position())};
+Ray Camera::RayThrough(Vec2 screen) const {
+    return {Object()->Position(), Normalized(FromScreen({screen, 1}) - Object()->Position())};
 }
 
 Mat4 Camera::ViewProjection() const {

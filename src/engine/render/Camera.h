@@ -19,11 +19,11 @@ public:
     float FieldOfView() const;
     void SetFieldOfView(float degrees) { _fieldOfView = degrees; }
 
-    Vec3 WorldToViewportPoint(Vec3 world) const;
-    Vec3 WorldToScreenPoint(Vec3 world) const;
-    Vec3 ScreenToWorldPoint(Vec3 screen) const;
+    Vec3 ToViewport(Vec3 world) const;
+    Vec3 ToScreen(Vec3 world) const;
+    Vec3 FromScreen(Vec3 screen) const;
     /// Starts at the camera.
-    Ray ScreenPointToRay(Vec2 screen) const;
+    Ray RayThrough(Vec2 screen) const;
 
     Mat4 ViewProjection() const;
 

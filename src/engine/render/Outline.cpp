@@ -1,12 +1,12 @@
 #include "engine/render/Outline.h"
 
 #include "engine/assets/Fields.h"
-#include "engine/render/MeshRenderer.h"
+#include "engine/render/WorldModel.h"
 
 namespace Engine {
 
 void Outline::CollectRenderers() {
-    const auto found = Object()->GetAllInChildren<MeshRenderer>(true);
+    const auto found = Object()->GetAllInChildren<WorldModel>(true);
     _renderers.assign(found.begin(), found.end());
 }
 

@@ -5,7 +5,7 @@
 
 namespace Engine {
 
-class MeshRenderer;
+class WorldModel;
 
 /// While switched on, rims the joint silhouette of its renderers.
 class Outline : public Drawn<Outline> {
@@ -15,10 +15,10 @@ public:
     /// In pixels of a screen 720 high.
     float Width() const { return _width; }
 
-    /// Takes every mesh renderer now under the object, hidden ones too; creation does this once. Those that are
+    /// Takes every world model now under the object, hidden ones too; creation does this once. Those that are
     /// moved out from under it later are passed over, and those that come later (its contents) are not rimmed.
     void CollectRenderers();
-    const std::vector<Ref<MeshRenderer>>& Renderers() const { return _renderers; }
+    const std::vector<Ref<WorldModel>>& Renderers() const { return _renderers; }
 
     void Describe(Fields& fields) override;
 
@@ -28,7 +28,7 @@ protected:
 private:
     Engine::Color _color = Engine::Color::Green();
     float _width = 5.5f;
-    std::vector<Ref<MeshRenderer>> _renderers;
+    std::vector<Ref<WorldModel>> _renderers;
 };
 
 } // namespace Engine

@@ -44,7 +44,6 @@ public:
     virtual void OnTriggerStay(Collider& /*other*/) { _hearsStay = false; }
     virtual void OnTriggerExit(Collider& /*other*/) {}
     virtual void OnCollisionEnter(const Collision&) {}
-    virtual void OnCollisionExit(const Collision&) {}
 
 protected:
     /// Once, when the object is first active, even if the component is switched off.
@@ -68,8 +67,6 @@ protected:
     virtual void OnMoved() {}
     /// The object or one of its parents got another parent, or the object another layer.
     virtual void OnPlaceChanged() {}
-    /// A direct child came, went, changed places, or was switched on or off.
-    virtual void OnChildrenChanged() {}
 
 private:
     friend class SceneObject;

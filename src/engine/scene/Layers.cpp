@@ -30,10 +30,6 @@ int Layers::Index(std::string_view name) {
     if (found == layers.end()) throw Error("settings/layers.json: there is no layer '" + std::string(name) + "'");
     return static_cast<int>(found - layers.begin());
 }
-
-const std::string& Layers::Name(int layer) {
-    return Static<LayerNames>().layers.at(layer);
-}
 int Layers::Count() {
     return static_cast<int>(Static<LayerNames>().layers.size());
 }

@@ -13,7 +13,6 @@ inline constexpr int MaxCount = 31;
 
 /// An unknown name is an `Error`.
 int Index(std::string_view name);
-const std::string& Name(int layer);
 int Count();
 bool IsLayer(std::string_view name);
 bool IsTag(std::string_view name);

@@ -25,7 +25,7 @@ SceneObject* Find(std::string_view path);
 template <class T>
 T* FindFirst(bool includeInactive = false) {
     for (SceneObject* root : Roots())
-        if (includeInactive || root->IsActiveSelf())
+        if (includeInactive || root->IsSwitchedOn())
             if (T* found = root->GetInChildren<T>(includeInactive)) return found;
     return nullptr;
 }
@@ -34,7 +34,7 @@ template <class T>
 std::vector<T*> FindAll(bool includeInactive = false) {
     std::vector<T*> all;
     for (SceneObject* root : Roots())
-        if (includeInactive || root->IsActiveSelf()) root->CollectBelow(all, includeInactive);
+        if (includeInactive || root->IsSwitchedOn()) root->CollectBelow(all, includeInactive);
     return all;
 }
 

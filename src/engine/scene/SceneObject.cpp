@@ -26,8 +26,7 @@ void SceneObject::SetLayer(int layer) {
 }
 
 void SceneObject::SetActive(bool active) {
-    if (std::exchange(_activeSelf, active) == active) return;
-    if (_parent) _parent->TellChildrenChanged();
+    if (std::exchange(_switchedOn, active) == active) return;
     RefreshActive();
 }
 
@@ -39,7 +38,7 @@ void SceneObject::RefreshActive() {
 }
 
 void SceneObject::MarkActive(bool parentActive, std::vector<Component*>& affected) {
-    bool active = parentActive && _activeSelf;
+    bool active = parentActive && _switchedOn;
     if (std::exchange(_active, active) == active) return;
     for (auto& component : _components) {
         if (!active) component->StopAllRoutines();
@@ -59,7 +58,6 @@ std::vector<SceneObject*>& SceneObject::Siblings() const {
 void SceneObject::SetParent(SceneObject* parent, bool keepWorldPose) {
     if (parent == _parent || (parent && parent->IsUnder(this))) return;
     WorldPose world = World();
-    SceneObject* oldParent = _parent;
     std::erase(Siblings(), this);
     _parent = parent;
     Siblings().push_back(this);
@@ -71,30 +69,23 @@ void SceneObject::SetParent(SceneObject* parent, bool keepWorldPose) {
         // Under a parent that has shrunk to nothing no local scale keeps the size.
         if (inherited.x * inherited.y * inherited.z != 0) SetLocalScale(world.scale / inherited);
     }
-    if (oldParent) oldParent->TellChildrenChanged();
-    if (parent) parent->TellChildrenChanged();
     TellPlaceChanged();
     RefreshActive();
 }
 
-int SceneObject::SiblingIndex() const {
+int SceneObject::IndexInParent() const {
     return static_cast<int>(std::ranges::find(Siblings(), this) - Siblings().begin());
 }
 
-void SceneObject::SetSiblingIndex(int index) {
+void SceneObject::SetIndexInParent(int index) {
     auto& siblings = Siblings();
     std::erase(siblings, this);
     siblings.insert(siblings.begin() + std::clamp(index, 0, static_cast<int>(siblings.size())), this);
-    if (_parent) _parent->TellChildrenChanged();
 }
 
 void SceneObject::TellPlaceChanged() {
     for (auto& component : _components) component->OnPlaceChanged();
     for (SceneObject* child : _children) child->TellPlaceChanged();
-}
-
-void SceneObject::TellChildrenChanged() {
-    for (auto& component : _components) component->OnChildrenChanged();
 }
 
 SceneObject* SceneObject::Find(std::string_view path) {

@@ -26,11 +26,10 @@ public:
     int Layer() const { return _layer; }
     void SetLayer(int layer);
     const std::string& Tag() const { return _tag; }
-    void SetTag(std::string tag) { _tag = std::move(tag); }
     bool HasTag(std::string_view tag) const { return _tag == tag; }
 
     /// This object's own switch.
-    bool IsActiveSelf() const { return _activeSelf; }
+    bool IsSwitchedOn() const { return _switchedOn; }
     /// Switched on, and so is every parent.
     bool IsActive() const { return _active; }
     /// Runs the hooks of everything that this changes inside the call, parents first.
@@ -46,9 +45,9 @@ public:
     const std::vector<SceneObject*>& Children() const { return _children; }
     int ChildCount() const { return static_cast<int>(_children.size()); }
     SceneObject* Child(int index) const { return _children.at(index); }
-    int SiblingIndex() const;
+    int IndexInParent() const;
     /// Clamped to the list.
-    void SetSiblingIndex(int index);
+    void SetIndexInParent(int index);
     /// A relative path such as "Lid/Handle" or "../Button"; inactive objects count.
     SceneObject* Find(std::string_view path);
     /// True for the object itself too.
@@ -81,12 +80,11 @@ public:
     void SetPose(Vec3 position, Quat rotation);
     /// Turns about its own axes.
     void Rotate(Vec3 degrees) { SetLocalRotation(_localRotation * FromEuler(degrees)); }
-    void LookAt(Vec3 point) { SetRotation(LookRotation(point - Position())); }
+    void LookAt(Vec3 point) { SetRotation(RotationFacing(point - Position())); }
 
-    Vec3 TransformPoint(Vec3 local) const { return WorldMatrix() * Vec4(local, 1); }
-    Vec3 TransformVector(Vec3 local) const { return WorldMatrix() * Vec4(local, 0); }
-    Vec3 InverseTransformPoint(Vec3 world) const { return InverseTransformVector(world - Position()); }
-    Vec3 InverseTransformVector(Vec3 world) const;
+    Vec3 PointToWorld(Vec3 local) const { return WorldMatrix() * Vec4(local, 1); }
+    Vec3 PointToLocal(Vec3 world) const { return VectorToLocal(world - Position()); }
+    Vec3 VectorToLocal(Vec3 world) const;
 
     // Components. T may be a base class or an interface.
     const std::vector<std::unique_ptr<Component>>& Components() const { return _components; }
@@ -121,7 +119,7 @@ public:
     T* GetInChildren(bool includeInactive = false) const {
         if (T* found = Get<T>()) return found;
         for (const SceneObject* child : _children)
-            if (includeInactive || child->_activeSelf)
+            if (includeInactive || child->_switchedOn)
                 if (T* found = child->GetInChildren<T>(includeInactive)) return found;
         return nullptr;
     }
@@ -135,7 +133,7 @@ public:
     void CollectBelow(std::vector<T*>& all, bool includeInactive) const {
         Collect(all);
         for (const SceneObject* child : _children)
-            if (includeInactive || child->_activeSelf) child->CollectBelow(all, includeInactive);
+            if (includeInactive || child->_switchedOn) child->CollectBelow(all, includeInactive);
     }
 
 private:
@@ -174,12 +172,11 @@ private:
     void RefreshActive();
     void MarkActive(bool parentActive, std::vector<Component*>& affected);
     void TellPlaceChanged();
-    void TellChildrenChanged();
 
     std::string _name;
     std::string _tag;
     int _layer = 0;
-    bool _activeSelf = true;
+    bool _switchedOn = true;
     bool _active = false;
     mutable bool _moved = true;
 

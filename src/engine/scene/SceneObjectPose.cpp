@@ -22,7 +22,7 @@ void SceneObject::SetLocalPose(Vec3 position, Quat rotation) {
 }
 
 void SceneObject::SetPosition(Vec3 position) {
-    SetLocalPosition(_parent ? _parent->InverseTransformPoint(position) : position);
+    SetLocalPosition(_parent ? _parent->PointToLocal(position) : position);
 }
 
 void SceneObject::SetRotation(Quat rotation) {
@@ -34,8 +34,8 @@ void SceneObject::SetPose(Vec3 position, Quat rotation) {
     SetRotation(rotation);
 }
 
-Vec3 SceneObject::InverseTransformVector(Vec3 world) const {
-    Vec3 local = glm::conjugate(_localRotation) * (_parent ? _parent->InverseTransformVector(world) : world);
+Vec3 SceneObject::VectorToLocal(Vec3 world) const {
+    Vec3 local = glm::conjugate(_localRotation) * (_parent ? _parent->VectorToLocal(world) : world);
     for (int axis = 0; axis < 3; ++axis) local[axis] = _localScale[axis] == 0 ? 0 : local[axis] / _localScale[axis];
     return local;
 }

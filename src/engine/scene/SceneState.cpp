@@ -17,7 +17,6 @@ SceneObject* SceneState::CreateDormant(std::string name, SceneObject* parent) {
 }
 
 void SceneState::Wake(SceneObject& object) {
-    if (object._parent) object._parent->TellChildrenChanged();
     object.RefreshActive();
 }
 

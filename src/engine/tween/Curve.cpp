@@ -28,7 +28,7 @@ Curve::Curve(std::vector<Key> keys, bool isCycle) : _keys(std::move(keys)), _slo
 float Curve::Evaluate(float time) const {
     if (_keys.empty()) return time;
     if (time >= _keys.back().time) return _keys.back().value;
-    if (time <= _keys.front().time) return _keys.front().value;
+    if (time <= _keys.front().time || std::isnan(time)) return _keys.front().value;
 
     size_t next = 1;
     while (_keys[next].time <= time) ++next;

@@ -16,14 +16,6 @@ Tween Slide(SceneObject* object, Vec3 (SceneObject::*get)() const, void (SceneOb
     return To(object, std::bind_front(get, object), std::bind_front(set, object), to, duration);
 }
 
-Tween Turn(SceneObject* object, Quat (SceneObject::*get)() const, void (SceneObject::*set)(Quat), Quat to,
-           float duration) {
-    if (!object) return {};
-    return Custom(object, duration, [=]() -> Applier {
-        return [=, from = (object->*get)()](float progress) { (object->*set)(glm::slerp(from, to, progress)); };
-    });
-}
-
 /// Points along the Catmull-Rom curve through `knots`.
 std::vector<Vec3> SampleSpline(const std::vector<Vec3>& knots) {
     const auto tangent = [&](size_t i) {
@@ -76,7 +68,7 @@ std::vector<Vec3> Swings(int count, Vec3 strength, float randomness) {
     std::vector<Vec3> swings(1);
     Vec3 direction = Normalized(strength);
     for (int i = 0; i < count; ++i) {
-        const Vec3 axis = Normalized(Random::InsideUnitSphere());
+        const Vec3 axis = Normalized(Random::InBall());
         const Vec3 strayed = AngleAxis(Random::Range(-randomness, randomness), axis) * direction;
         const float left = 1 - static_cast<float>(i) / static_cast<float>(count);
         swings.push_back(glm::abs(strength) * strayed * left);
@@ -92,7 +84,7 @@ Tween Move(SceneObject* object, Vec3 to, float duration) {
     return Slide(object, &SceneObject::Position, &SceneObject::SetPosition, to, duration);
 }
 
-Tween LocalMove(SceneObject* object, Vec3 to, float duration) {
+Tween MoveLocally(SceneObject* object, Vec3 to, float duration) {
     return Slide(object, &SceneObject::LocalPosition, &SceneObject::SetLocalPosition, to, duration);
 }
 
@@ -101,11 +93,10 @@ Tween Scale(SceneObject* object, Vec3 to, float duration) {
 }
 
 Tween Rotate(SceneObject* object, Quat to, float duration) {
-    return Turn(object, &SceneObject::Rotation, &SceneObject::SetRotation, to, duration);
-}
-
-Tween LocalRotate(SceneObject* object, Quat to, float duration) {
-    return Turn(object, &SceneObject::LocalRotation, &SceneObject::SetLocalRotation, to, duration);
+    if (!object) return {};
+    return Custom(object, duration, [=]() -> Applier {
+        return [=, from = object->Rotation()](float progress) { object->SetRotation(glm::slerp(from, to, progress)); };
+    });
 }
 
 Tween Path(SceneObject* object, std::vector<Vec3> points, float duration) {
@@ -118,9 +109,9 @@ Tween Path(SceneObject* object, std::vector<Vec3> points, float duration) {
     });
 }
 
-Tween ShakeRotation(SceneObject* object, float duration, Vec3 strength, int vibrato, float randomness) {
+Tween ShakeRotation(SceneObject* object, float duration, Vec3 strength, int rate, float randomness) {
     if (!object) return {};
-    const int count = std::max(2, static_cast<int>(static_cast<float>(vibrato) * duration));
+    const int count = std::max(2, static_cast<int>(static_cast<float>(rate) * duration));
     const auto begin = [=]() -> Applier {
         return [object, state = ShakenStateOf(object), swings = Swings(count, strength, randomness)](float progress) {
             // Whoever turns the object meanwhile gives it its new rest.

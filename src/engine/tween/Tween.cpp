@@ -77,11 +77,11 @@ Sequence Sequence::Join(const Tween& tween) const {
     return Insert(tween, false);
 }
 
-Sequence Sequence::AppendInterval(float seconds) const {
+Sequence Sequence::AppendPause(float seconds) const {
     return Append(Tweens::Custom(nullptr, seconds, nullptr));
 }
 
-Sequence Sequence::AppendCallback(Action<> action) const {
+Sequence Sequence::AppendCall(Action<> action) const {
     return Append(Tweens::Custom(nullptr, 0, nullptr).OnComplete(std::move(action)));
 }
 

@@ -47,8 +47,8 @@ public:
     Sequence Append(const Tween& tween) const;
     /// Together with the last thing appended.
     Sequence Join(const Tween& tween) const;
-    Sequence AppendInterval(float seconds) const;
-    Sequence AppendCallback(Action<> action) const;
+    Sequence AppendPause(float seconds) const;
+    Sequence AppendCall(Action<> action) const;
 
 private:
     Sequence Insert(const Tween& tween, bool isAfter) const;

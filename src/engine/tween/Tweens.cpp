@@ -46,7 +46,7 @@ void Kill(std::string_view id) {
         KillWhere(*running, [id](const TweenNode& node) { return node.id == id; });
 }
 
-bool IsTweening(const Tracked* target) {
+bool IsAnimating(const Tracked* target) {
     return target && std::ranges::any_of(Static<Running>(), [target](const auto& node) {
                return !node->isNested && Drives(*node, target->Lifetime());
            });

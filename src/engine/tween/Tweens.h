@@ -30,25 +30,24 @@ Tween To(const Tracked* target, Getter get, Setter set, T to, float duration) {
 }
 
 Tween Move(SceneObject* object, Vec3 to, float duration);
-Tween LocalMove(SceneObject* object, Vec3 to, float duration);
+Tween MoveLocally(SceneObject* object, Vec3 to, float duration);
 /// Along the shorter arc.
 Tween Rotate(SceneObject* object, Quat to, float duration);
-Tween LocalRotate(SceneObject* object, Quat to, float duration);
 /// The local scale.
 Tween Scale(SceneObject* object, Vec3 to, float duration);
 /// From where the object is, at an even pace along a smooth curve through the world points.
 Tween Path(SceneObject* object, std::vector<Vec3> points, float duration);
 
-/// Rocks the object by up to `strength` degrees, `vibrato` times a second and ever less, and leaves it as it was.
+/// Rocks the object by up to `strength` degrees, `rate` times a second and ever less, and leaves it as it was.
 /// Each swing strays by up to `randomness` degrees from the reverse of the last. It takes over from an earlier shake.
-Tween ShakeRotation(SceneObject* object, float duration, Vec3 strength, int vibrato = 10, float randomness = 90);
+Tween ShakeRotation(SceneObject* object, float duration, Vec3 strength, int rate = 10, float randomness = 90);
 
 Sequence NewSequence();
 
 /// Also those inside sequences, which go on without them.
 void Kill(const Tracked* target);
 void Kill(std::string_view id);
-bool IsTweening(const Tracked* target);
+bool IsAnimating(const Tracked* target);
 
 /// For the application's frame.
 void Step(float seconds);

@@ -5,19 +5,6 @@
 #include "engine/ui/UiTree.h"
 
 namespace Engine {
-namespace {
-
-struct AllCanvases : std::vector<Canvas*> {};
-
-} // namespace
-
-Canvas::~Canvas() {
-    std::erase(Static<AllCanvases>(), this);
-}
-
-void Canvas::OnCreate() {
-    Static<AllCanvases>().push_back(this);
-}
 
 float Canvas::ScaleFactor() const {
     const Vec2 ratio = Screen::SafeArea().size / _referenceSize;
@@ -38,7 +25,7 @@ bool Canvas::Faces(Vec3 eye) const {
 
 std::vector<Canvas*> Canvas::Running(bool inWorld) {
     std::vector<Canvas*> running;
-    for (Canvas* canvas : Static<AllCanvases>())
+    for (Canvas* canvas : Roster<Canvas>::All())
         if (canvas->IsRunning() && (canvas->_space == CanvasSpace::World) == inWorld) running.push_back(canvas);
     std::ranges::stable_sort(running, {}, &Canvas::_sortingOrder);
     return running;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/base/Enum.h"
+#include "engine/render/Roster.h"
 #include "engine/ui/UiPart.h"
 
 namespace Engine {
@@ -13,8 +14,6 @@ ENGINE_ENUM(CanvasSpace, Screen, World, Parent);
 /// they were created; within one, parents before children and children in order.
 class Canvas final : public UiPart {
 public:
-    ~Canvas() override;
-
     CanvasSpace Space() const { return _space; }
     void SetSpace(CanvasSpace space) { _space = space; }
     int SortingOrder() const { return _sortingOrder; }
@@ -26,7 +25,6 @@ public:
     float ScaleFactor() const;
     /// In units.
     Vec2 Size() const;
-    float UnitsPerMetre() const { return _unitsPerMetre; }
     /// From a world canvas's units to the world.
     Mat4 WorldMatrix() const;
     /// A world canvas shows only to an eye on its front.
@@ -38,12 +36,13 @@ public:
     void Describe(Fields& fields) override;
 
 private:
-    void OnCreate() override;
+    void OnCreate() override { _roster.Join(this); }
 
     CanvasSpace _space = CanvasSpace::Screen;
     int _sortingOrder = 0;
     Vec2 _referenceSize{1280, 720};
     float _unitsPerMetre = 1000;
+    Roster<Canvas> _roster;
 };
 
 } // namespace Engine

@@ -35,7 +35,7 @@ void Dropdown::Close() {
 }
 
 void Dropdown::OnPointerClick(const PointerEvent&) {
-    if (!IsUsable() || _list->IsActiveSelf()) return;
+    if (!IsUsable() || _list->IsSwitchedOn()) return;
     for (int index = 0; index < std::ssize(_options); ++index) {
         SceneObject* item = Scene::Instantiate(_item, _items);
         item->SetName(_options[index]);

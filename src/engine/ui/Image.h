@@ -15,12 +15,11 @@ ENGINE_ENUM(ImageFill, None, Horizontal, Vertical, Radial);
 class Image : public UiPart {
 public:
     const Engine::Sprite& Sprite() const { return _sprite; }
-    void SetSprite(Engine::Sprite sprite) { _sprite = std::move(sprite); }
+    void SetSprite(Engine::Sprite sprite) { _sprite = sprite; }
     Engine::Color Color() const { return _color; }
     void SetColor(Engine::Color color) { _color = color; }
 
     bool IsFilled() const { return _fill != ImageFill::None; }
-    float FillAmount() const { return _fillAmount; }
     void SetFillAmount(float amount) { _fillAmount = Clamp01(amount); }
 
     bool TakesTouches() const { return _takesTouches; }

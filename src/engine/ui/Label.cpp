@@ -97,7 +97,6 @@ void Label::Describe(Fields& fields) {
     fields("fitWidth", _fitWidth);
     fields("fitHeight", _fitHeight);
     fields("maxWidth", _maxWidth);
-    fields.Operation("SetText", this, &Label::SetText);
 }
 
 } // namespace Engine

@@ -27,8 +27,6 @@ public:
     Engine::Font Font() const { return _font; }
     void SetFont(Engine::Font font);
     void SetOutline(const TextOutline& outline) { _outline = outline; }
-    /// The em, in canvas units, before any shrinking.
-    float FontSize() const { return _size; }
 
     /// Where the text lies in a rectangle of that size.
     Rect TextArea(Vec2 room) const;

@@ -18,7 +18,7 @@ Vec2 Layout::SizeOf(const SceneObject& child, Vec2 room) const {
 Layout::Content Layout::Arrange(Vec2 room) const {
     Content content;
     for (const SceneObject* child : Object()->Children()) {
-        const UiRect* rect = child->IsActiveSelf() ? child->Get<UiRect>() : nullptr;
+        const UiRect* rect = child->IsSwitchedOn() ? child->Get<UiRect>() : nullptr;
         auto& slot = content.slots.emplace_back();
         if (rect && !rect->IgnoresLayout()) slot = Rect{{}, SizeOf(*child, room)};
     }

@@ -50,7 +50,7 @@ SceneObject* PointerRouter::TargetAt(Vec2 point) {
 
 void PointerRouter::Step() {
     for (const Touch& touch : Input::Touches()) {
-        if (touch.phase == TouchPhase::Began) {
+        if (touch.phase == TouchStage::Began) {
             Begin(touch);
             continue;
         }
@@ -60,7 +60,7 @@ void PointerRouter::Step() {
         LetGoOfHidden(*pointer);
         if (pointer->event.delta != Vec2(0)) Move(*pointer);
         if (!touch.IsOver()) continue;
-        if (touch.phase == TouchPhase::Ended) Lift(*pointer);
+        if (touch.phase == TouchStage::Ended) Lift(*pointer);
         EndPress(*pointer, true);
         EndDrag(*pointer);
         _pointers.erase(pointer);

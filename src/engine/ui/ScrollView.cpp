@@ -33,11 +33,6 @@ void ScrollView::SetOffset(Vec2 offset) {
     _content->SetAnchoredPosition(glm::clamp(offset, Vec2(0), MaxOffset()) * ContentDirection);
 }
 
-void ScrollView::ScrollToStart() {
-    _velocity = {};
-    _content->SetAnchoredPosition({});
-}
-
 void ScrollView::OnBeginDrag(const PointerEvent&) {
     _isDragged = true;
     _velocity = {};
@@ -86,7 +81,6 @@ void ScrollView::Describe(Fields& fields) {
     fields("horizontal", _horizontal);
     fields("vertical", _vertical);
     fields("barColor", _barColor);
-    fields.Operation("ScrollToStart", this, &ScrollView::ScrollToStart);
 }
 
 } // namespace Engine

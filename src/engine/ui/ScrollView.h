@@ -16,7 +16,6 @@ public:
     /// Clamped to the content.
     void SetOffset(Vec2 offset);
     Vec2 MaxOffset() const;
-    void ScrollToStart();
 
     void OnBeginDrag(const PointerEvent& event) override;
     void OnDrag(const PointerEvent& event) override;

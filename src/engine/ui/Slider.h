@@ -15,8 +15,6 @@ public:
     /// Clamped to the bounds. Raises `OnValueChanged` if that is a change.
     void SetValue(float value);
     void SetValueSilently(float value);
-    float MinValue() const { return _min; }
-    float MaxValue() const { return _max; }
     /// A value that falls outside is moved as by `SetValue`.
     void SetRange(float min, float max);
     /// Where a finger sets that value.

@@ -39,7 +39,7 @@ void TextField::Update() {
     for (char typed : Input::TypedText())
         if (_isEditing) Type(typed);
     for (const Touch& touch : Input::Touches())
-        if (touch.phase == TouchPhase::Began && !UiTree::NodeOf(*Object()).Contains(touch.position)) EndEditing();
+        if (touch.phase == TouchStage::Began && !UiTree::NodeOf(*Object()).Contains(touch.position)) EndEditing();
 }
 
 void TextField::Type(char typed) {

@@ -15,7 +15,6 @@ public:
 
     const std::string& Text() const { return _text; }
     void SetText(std::string text);
-    bool IsEditing() const { return _isEditing; }
 
     void OnPointerClick(const PointerEvent& event) override;
     void Paint(UiBrush& brush, const UiNode& node) const override;

@@ -8,13 +8,13 @@ void Toggle::OnCreate() {
     if (_mark) _mark->SetActive(_isOn);
 }
 
-void Toggle::Set(bool isOn, bool raise) {
+void Toggle::SetIsOn(bool isOn) {
     if (std::exchange(_isOn, isOn) == isOn) return;
     if (_mark) _mark->SetActive(isOn);
     if (isOn && _group)
         for (Toggle* other : _group->_members)
-            if (other && other != this) other->Set(false, raise);
-    if (raise) OnValueChanged(isOn);
+            if (other && other != this) other->SetIsOn(false);
+    OnValueChanged(isOn);
 }
 
 void Toggle::OnPointerClick(const PointerEvent&) {
@@ -35,7 +35,6 @@ void Toggle::Describe(Fields& fields) {
         if (_group) _group->_members.emplace_back(this);
     }
     fields("onValueChanged", OnValueChanged);
-    fields.Operation("SetIsOn", this, &Toggle::SetIsOn);
 }
 
 } // namespace Engine

@@ -7,7 +7,7 @@ namespace Engine {
 class Toggle;
 
 /// Lets one of its toggles be on at a time. A tap on that one leaves it on, and is reported again.
-class ToggleGroup : public Component {
+class ToggleSet : public Component {
 private:
     friend class Toggle;
     std::vector<Ref<Toggle>> _members;
@@ -20,20 +20,18 @@ public:
 
     bool IsOn() const { return _isOn; }
     /// Raises `OnValueChanged` if that is a change, after the rest of the group has gone off.
-    void SetIsOn(bool isOn) { Set(isOn, true); }
-    void SetIsOnSilently(bool isOn) { Set(isOn, false); }
+    void SetIsOn(bool isOn);
 
     void OnPointerClick(const PointerEvent& event) override;
     void Describe(Fields& fields) override;
 
 private:
     void OnCreate() override;
-    void Set(bool isOn, bool raise);
 
     bool _isOn = false;
     /// Active while the toggle is on.
     Ref<SceneObject> _mark;
-    Ref<ToggleGroup> _group;
+    Ref<ToggleSet> _group;
 };
 
 } // namespace Engine

@@ -20,7 +20,6 @@ void UiGroup::Describe(Fields& fields) {
     fields("takesTouches", _takesTouches);
     fields("interactable", _interactable);
     fields("shownWith", _shownWith);
-    fields.Operation("SetShown", this, &UiGroup::SetShown);
 }
 
 } // namespace Engine

@@ -18,10 +18,6 @@ Rect UiRect::ScreenRect() const {
     return UiTree::NodeOf(*Object()).Box();
 }
 
-bool UiRect::ContainsScreenPoint(Vec2 point) const {
-    return UiTree::NodeOf(*Object()).Contains(point);
-}
-
 void UiRect::Describe(Fields& fields) {
     if (auto anchor = fields.Take("anchor")) {
         _anchorMin = _anchorMax = _pivot = anchor->As<UiAlign>().at;

@@ -18,14 +18,12 @@ public:
     Vec2 AnchorMax() const { return _anchorMax; }
     void SetAnchors(Vec2 min, Vec2 max);
     Vec2 Pivot() const { return _pivot; }
-    void SetPivot(Vec2 pivot) { _pivot = pivot; }
     bool IgnoresLayout() const { return _ignoreLayout; }
 
     /// The size that anchors, layouts and content give it now.
     Vec2 LaidOutSize() const;
     /// In pixels, on a screen canvas.
     Rect ScreenRect() const;
-    bool ContainsScreenPoint(Vec2 point) const;
 
     void Describe(Fields& fields) override;
 

@@ -33,7 +33,7 @@ const Label* ShownLabel(const UiNode& node) {
 std::optional<Rect> Projected(const Camera& camera, const Mat4& toWorld, const Rect& box) {
     Vec2 low(INFINITY), high(-INFINITY);
     for (Vec2 corner : {Vec2(0, 0), Vec2(1, 0), Vec2(0, 1), Vec2(1, 1)}) {
-        const Vec3 point = camera.WorldToScreenPoint(toWorld * Vec4(box.min + box.size * corner, 0, 1));
+        const Vec3 point = camera.ToScreen(toWorld * Vec4(box.min + box.size * corner, 0, 1));
         if (point.z <= 0) return std::nullopt;
         low = glm::min(low, Vec2(point));
         high = glm::max(high, Vec2(point));

@@ -73,7 +73,7 @@ void Collect(const UiNode& node, std::vector<UiNode>& nodes) {
     const auto slots = node.arranger ? node.arranger->Slots(node.size) : std::vector<std::optional<Rect>>();
     for (int i = 0; i < node.object->ChildCount(); ++i) {
         SceneObject& child = *node.object->Child(i);
-        if (!child.IsActiveSelf()) continue;
+        if (!child.IsSwitchedOn()) continue;
         const Makeup makeup(child);
         if (!makeup.canvas)
             Collect(ChildNode(node, child, makeup.rect, node.arranger ? slots[i] : std::nullopt), nodes);
@@ -95,7 +95,7 @@ UiNode NodeOf(SceneObject& object) {
     UiNode parent = NodeOf(*object.Parent());
     if (makeup.canvas) parent.clip.reset();
     return ChildNode(parent, object, makeup.rect,
-                     parent.arranger ? parent.arranger->Slots(parent.size)[object.SiblingIndex()] : std::nullopt);
+                     parent.arranger ? parent.arranger->Slots(parent.size)[object.IndexInParent()] : std::nullopt);
 }
 
 Vec2 Fitted(const SceneObject& object, Vec2 size) {

@@ -11,7 +11,7 @@ SceneObject* WorldTouches::ObjectAt(Vec2 point) {
     const Camera* camera = Camera::Main();
     const WorldTouches* touches = camera ? camera->Get<WorldTouches>() : nullptr;
     if (!touches || !touches->IsRunning()) return nullptr;
-    const auto hit = Physics::Raycast(camera->ScreenPointToRay(point), touches->_distance, touches->_layerMask);
+    const auto hit = Physics::Raycast(camera->RayThrough(point), touches->_distance, touches->_layerMask);
     return hit ? hit->collider->Object() : nullptr;
 }
 

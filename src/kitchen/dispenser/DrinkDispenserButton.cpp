@@ -7,9 +7,9 @@
 #include "core/sound/SoundManager.h"
 #include "core/ui/toast/SimpleToastMessage.h"
 #include "engine/assets/Fields.h"
-#include "engine/audio/AudioSource.h"
+#include "engine/audio/SoundEmitter.h"
 #include "engine/input/Haptics.h"
-#include "engine/render/MeshRenderer.h"
+#include "engine/render/WorldModel.h"
 #include "kitchen/dispenser/DrinkDispenser.h"
 #include "kitchen/food/Drink.h"
 #include "kitchen/food/FoodStorage.h"
@@ -37,8 +37,8 @@ void DrinkDispenserButton::Describe(Fields& fields) {
 
 void DrinkDispenserButton::OnCreate() {
     _data = Statics::DataBase::Get<Statics::RecipeData>(static_cast<int>(_type));
-    if (!_button._buttonRenderer) _button._buttonRenderer = Get<Engine::MeshRenderer>();
-    if (!_audioSource) _audioSource = Get<Engine::AudioSource>();
+    if (!_button._buttonRenderer) _button._buttonRenderer = Get<Engine::WorldModel>();
+    if (!_audioSource) _audioSource = Get<Engine::SoundEmitter>();
     if (_audioSource) _audioSource->SetLoop(false);
     UpdateButtonStatus();
     _isInteractable = true;

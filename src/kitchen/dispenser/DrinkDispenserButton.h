@@ -4,7 +4,7 @@
 #include "kitchen/station/StationButton.h"
 
 namespace Engine {
-class AudioSource;
+class SoundEmitter;
 class Renderer;
 } // namespace Engine
 namespace Statics {
@@ -63,7 +63,7 @@ private:
     StationButton _button;
     Ref<DrinkDispenser> _dispenser;
     Ref<Engine::Renderer> _dispensingDrinkRenderer;
-    Ref<Engine::AudioSource> _audioSource;
+    Ref<Engine::SoundEmitter> _audioSource;
     const Statics::RecipeData* _data = nullptr;
     bool _isInteractable = false;
     bool _isPouring = false;

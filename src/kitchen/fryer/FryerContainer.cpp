@@ -3,7 +3,7 @@
 #include "core/common/Helper.h"
 #include "core/common/StringConstant.h"
 #include "engine/assets/Fields.h"
-#include "engine/render/ParticleSystem.h"
+#include "engine/render/ParticleEmitter.h"
 #include "engine/tween/Tweens.h"
 #include "kitchen/fryer/PotatoFryer.h"
 #include "kitchen/ingredients/Ingredient.h"
@@ -106,12 +106,12 @@ void FryerContainer::AnimateCooking() {
 }
 
 void FryerContainer::EnableEffect(bool isEnable) {
-    for (Engine::ParticleSystem* effect : _cookingEffects) isEnable ? effect->Play() : effect->Stop();
+    for (Engine::ParticleEmitter* effect : _cookingEffects) isEnable ? effect->Play() : effect->Stop();
 }
 
 void FryerContainer::SetContainerPosition(bool isRaising) {
     Engine::Tweens::Kill(Object());
-    Engine::Tweens::LocalMove(Object(), isRaising ? _cookingPosition : _normalPosition, _raiseDuration);
+    Engine::Tweens::MoveLocally(Object(), isRaising ? _cookingPosition : _normalPosition, _raiseDuration);
 }
 
 void FryerContainer::SetAnimationBool(int hash, bool value) {

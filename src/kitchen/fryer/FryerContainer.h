@@ -4,7 +4,7 @@
 #include "kitchen/station/CookerContainer.h"
 
 namespace Engine {
-class ParticleSystem;
+class ParticleEmitter;
 }
 class AnimationController;
 class Player;
@@ -54,7 +54,7 @@ private:
     float _raiseDuration = 0.2f;
     std::vector<Ref<SceneObject>> _cookingObjects;
     std::vector<Ref<SceneObject>> _nonCookingObjects;
-    std::vector<Ref<Engine::ParticleSystem>> _cookingEffects;
+    std::vector<Ref<Engine::ParticleEmitter>> _cookingEffects;
     bool _isCooking = false;
     Ref<AnimationController> _animationController;
     Ref<Player> _player;

@@ -64,7 +64,7 @@ void GrillContainer::ClearParentForOutlines() {
     for (int slot = 0; slot < std::ssize(_outlines); ++slot) {
         SceneObject* marker = _outlines[slot]->Object();
         marker->SetParent(nullptr);
-        marker->SetPose(Object()->TransformPoint(GetLocalPositionWithIndex(slot)),
+        marker->SetPose(Object()->PointToWorld(GetLocalPositionWithIndex(slot)),
                         Object()->Rotation() * Engine::FromEuler(GetLocalRotationWithIndex(slot)));
     }
 }

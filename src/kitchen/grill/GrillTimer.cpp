@@ -2,7 +2,7 @@
 
 #include "core/common/StringConstant.h"
 #include "engine/assets/Fields.h"
-#include "engine/render/ParticleSystem.h"
+#include "engine/render/ParticleEmitter.h"
 #include "kitchen/grill/Grill.h"
 #include "kitchen/station/CookerContainer.h"
 #include "objects/furniture/AnimationController.h"

@@ -3,7 +3,7 @@
 #include "kitchen/station/CookTimer.h"
 
 namespace Engine {
-class ParticleSystem;
+class ParticleEmitter;
 }
 class AnimationController;
 class Grill;
@@ -34,6 +34,6 @@ private:
     mutable Ref<::Grill> _grill;
     bool _isCooking = false;
     Ref<AnimationController> _animationController;
-    Ref<Engine::ParticleSystem> _closeEffect;
-    Ref<Engine::ParticleSystem> _cookedEffect;
+    Ref<Engine::ParticleEmitter> _closeEffect;
+    Ref<Engine::ParticleEmitter> _cookedEffect;
 };

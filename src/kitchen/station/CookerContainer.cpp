@@ -2,7 +2,7 @@
 
 #include "core/sound/SoundManager.h"
 #include "engine/assets/Fields.h"
-#include "engine/audio/AudioSource.h"
+#include "engine/audio/SoundEmitter.h"
 #include "kitchen/ingredients/Ingredient.h"
 
 void CookerContainer::Describe(Fields& fields) {
@@ -13,7 +13,7 @@ void CookerContainer::Describe(Fields& fields) {
 
 void CookerContainer::Init() {
     IngredientContainer::Init();
-    if (!_audioSource) _audioSource = Get<Engine::AudioSource>();
+    if (!_audioSource) _audioSource = Get<Engine::SoundEmitter>();
     if (_audioSource) _audioSource->SetLoop(false);
 }
 

@@ -4,7 +4,7 @@
 #include "kitchen/ingredients/IngredientContainer.h"
 
 namespace Engine {
-class AudioSource;
+class SoundEmitter;
 }
 class CookTimer;
 
@@ -27,5 +27,5 @@ protected:
 
 private:
     SoundId _cookingSound;
-    Ref<Engine::AudioSource> _audioSource;
+    Ref<Engine::SoundEmitter> _audioSource;
 };

@@ -3,7 +3,7 @@
 #include "core/common/Helper.h"
 #include "core/common/StringConstant.h"
 #include "engine/assets/Fields.h"
-#include "engine/render/MeshRenderer.h"
+#include "engine/render/WorldModel.h"
 
 using StringConstant::ShaderFields::BASE_COLOR;
 

@@ -3,7 +3,7 @@
 #include "core/Types.h"
 
 namespace Engine {
-class MeshRenderer;
+class WorldModel;
 }
 
 /// The light in a station's physical button, which tells whether a tap would start work.
@@ -15,7 +15,7 @@ struct StationButton {
     void SetColor(Color color) const;
     bool ShowsReady() const;
 
-    Ref<Engine::MeshRenderer> _buttonRenderer;
+    Ref<Engine::WorldModel> _buttonRenderer;
     Color _activeColor = Color::Green();
     Color _inactiveColor = Color::Red();
 };

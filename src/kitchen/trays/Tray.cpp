@@ -81,7 +81,7 @@ void Tray::TakeFood(Food* food) {
     for (int index = 0; index < std::ssize(_foods); ++index) {
         SceneObject& remaining = *_foods[index]->Object();
         remaining.SetParent(nullptr);
-        remaining.SetPosition(Object()->TransformPoint(CellPosition(index)));
+        remaining.SetPosition(Object()->PointToWorld(CellPosition(index)));
     }
     food->SetParentTray(nullptr);
 }

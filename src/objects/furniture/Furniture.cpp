@@ -11,7 +11,7 @@
 #include "core/store/Store.h"
 #include "core/store/StoreManager.h"
 #include "engine/assets/Fields.h"
-#include "engine/audio/AudioSource.h"
+#include "engine/audio/SoundEmitter.h"
 #include "engine/physics/Collider.h"
 #include "engine/storage/Settings.h"
 #include "engine/tween/Tweens.h"
@@ -39,7 +39,7 @@ void Furniture::Init() {
     isUpdate = true;
     _furnitureMove = Get<::FurnitureMove>();
     _furnitureInteract = Get<::FurnitureInteract>();
-    _audioSource = Get<Engine::AudioSource>();
+    _audioSource = Get<Engine::SoundEmitter>();
     if (_audioSource) _audioSource->SetPlayOnCreate(false);
 
     Data = Statics::DataBase::Get<Statics::FurnitureData>(static_cast<int>(_type));
@@ -172,7 +172,7 @@ void Furniture::EnableAllColliders(bool isEnabled) {
 
 void Furniture::PlayAudioClip(int index, bool isLoop) {
     if (!UserOptions::EnableSFX() || !_audioSource || index < 0 || index >= std::ssize(_audioClips)) return;
-    Engine::AudioSource* source = _audioSource;
+    Engine::SoundEmitter* source = _audioSource;
     if (isLoop && source->Clip() == _audioClips[index]) return;
 
     source->SetClip(_audioClips[index]);

@@ -6,7 +6,7 @@
 #include "player/interaction/InteractableObject.h"
 
 namespace Engine {
-class AudioSource;
+class SoundEmitter;
 } // namespace Engine
 namespace Statics {
 struct FurnitureData;
@@ -106,7 +106,7 @@ private:
     Ref<Store> _currentStore;
     std::vector<Ref<Engine::Collider>> _triggerColliders;
     std::vector<Engine::AudioClip> _audioClips;
-    Ref<Engine::AudioSource> _audioSource;
+    Ref<Engine::SoundEmitter> _audioSource;
     /// What overlaps the piece while it is moved freely.
     std::vector<Ref<Engine::Collider>> _collidings;
 };

@@ -31,7 +31,7 @@ public:
     /// Free, and for that type.
     bool CheckPlaceableArea(Common::Enums::FurnitureType type) const { return type == _type && !_currentFurniture; }
     void EnableEffect(bool isOn);
-    bool IsHighlighted() const { return _testEffectObject && _testEffectObject->IsActiveSelf(); }
+    bool IsHighlighted() const { return _testEffectObject && _testEffectObject->IsSwitchedOn(); }
 
     bool operator<(const FurnitureArea& other) const { return _id < other._id; }
 

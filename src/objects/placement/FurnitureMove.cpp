@@ -75,7 +75,7 @@ void FurnitureMove::SetMovingInfo(bool isMoving) {
 void FurnitureMove::StepPlayerAside() {
     Player* player = Player::Current();
     const Vec3 reach = _areaCollider->Size() / 2.0f + player->Collider()->Radius();
-    const Vec3 offset = Object()->InverseTransformPoint(player->Object()->Position()) - _areaCollider->Center();
+    const Vec3 offset = Object()->PointToLocal(player->Object()->Position()) - _areaCollider->Center();
     // Physics eases him out of a mere graze.
     constexpr float GRAZE = 0.1f;
     if (std::abs(offset.x) > reach.x - GRAZE || std::abs(offset.z) > reach.z - GRAZE) return;
@@ -98,9 +98,9 @@ void FurnitureMove::ClearBoxes() {
 
 /// The point that lies `gap` before the working side, level with `point`.
 Vec3 FurnitureMove::InFrontOf(Vec3 point, float gap) const {
-    Vec3 local = Object()->InverseTransformPoint(point);
+    Vec3 local = Object()->PointToLocal(point);
     local.z = _areaCollider->Center().z - _areaCollider->Size().z / 2 - gap;
-    return Object()->TransformPoint(local);
+    return Object()->PointToWorld(local);
 }
 
 void FurnitureMove::PutAway() {

@@ -38,7 +38,7 @@ Engine::Ray FPSCamera::ViewRay() {
 
 IInteractable* FPSCamera::InteractableAt(Vec2 screenPoint) {
     const auto hit =
-        Engine::Physics::Raycast(MainCam()->ScreenPointToRay(screenPoint), Engine::Physics::Unlimited, _layerMask);
+        Engine::Physics::Raycast(MainCam()->RayThrough(screenPoint), Engine::Physics::Unlimited, _layerMask);
     return hit ? hit->collider->Object()->GetInParents<IInteractable>() : nullptr;
 }
 
@@ -46,7 +46,7 @@ void FPSCamera::UpdateHandler() {
     const Engine::Touch* touch = Engine::Input::FirstTouch();
     if (!_isRaycasting || !touch) return;
 
-    const bool isBeginning = touch->phase == Engine::TouchPhase::Began;
+    const bool isBeginning = touch->phase == Engine::TouchStage::Began;
     if (!isBeginning && !touch->IsOver()) return;
     // What an earlier touch began on does not count for this one.
     if (isBeginning) _prevInteractable = nullptr;

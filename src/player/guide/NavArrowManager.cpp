@@ -7,7 +7,7 @@
 #include "engine/nav/Navigation.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
-#include "engine/render/LineRenderer.h"
+#include "engine/render/WorldLine.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/UiRect.h"
 #include "player/Player.h"
@@ -165,10 +165,10 @@ void NavArrowManager::UpdateTarget(const Target& target) const {
 
 /// The target's point on the screen. One behind the camera is put off the screen, on the side to turn to.
 Vec3 NavArrowManager::CaculateArrowPosition(SceneObject* target) const {
-    const Vec3 point = _mainCamera->WorldToScreenPoint(target->Position());
+    const Vec3 point = _mainCamera->ToScreen(target->Position());
     if (point.z > 0) return point;
 
-    const Vec2 side = _mainCamera->Object()->InverseTransformPoint(target->Position());
+    const Vec2 side = _mainCamera->Object()->PointToLocal(target->Position());
     const Vec2 direction = glm::length(side) > 1e-4f ? glm::normalize(side) : Vec2(0, -1);
     return {ScreenCenter() + direction * glm::length(Engine::Screen::Size()), -point.z};
 }
@@ -184,7 +184,7 @@ bool NavArrowManager::IsArrowVisible(const Target& target) const {
     const auto hit = Engine::Physics::Raycast({eye, Engine::Normalized(way)}, glm::length(way), _raycastLayerMask);
     if (hit && hit->object != target.object && hit->object != target.arrow) return false;
 
-    const Vec3 point = _mainCamera->WorldToViewportPoint(target.object->Position());
+    const Vec3 point = _mainCamera->ToViewport(target.object->Position());
     return point.z >= 0 && Engine::Rect{Vec2(0), Vec2(1)}.Contains(point);
 }
 
@@ -196,7 +196,7 @@ void NavArrowManager::UpdateIndicator(Engine::UiRect* indicator, Vec3 screenPoin
 }
 
 void NavArrowManager::PointIndicatorToArrow(Engine::UiRect* indicator, Vec3 worldPosition) const {
-    const Vec2 offset = Vec2(_mainCamera->WorldToScreenPoint(worldPosition)) - ScreenCenter();
+    const Vec2 offset = Vec2(_mainCamera->ToScreen(worldPosition)) - ScreenCenter();
     const Vec2 clamped = Engine::ClampLength({offset, 0}, BoundsRadius());
     PoseIndicator(indicator, ScreenCenter() + clamped, offset, 0);
 }

@@ -5,7 +5,7 @@
 namespace Engine {
 class Camera;
 class Canvas;
-class LineRenderer;
+class WorldLine;
 class UiRect;
 } // namespace Engine
 class InteractableObject;
@@ -64,7 +64,7 @@ private:
     bool _enableLine = true;
     Ref<Engine::Camera> _mainCamera;
     Ref<SceneObject> _indicatorParent;
-    Ref<Engine::LineRenderer> _lineRenderer;
+    Ref<Engine::WorldLine> _lineRenderer;
     LayerMask _raycastLayerMask;
     Ref<Engine::Canvas> _canvas;
 

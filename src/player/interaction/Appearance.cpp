@@ -31,7 +31,7 @@ void Appearance::Play(SceneObject* object, AnimationOptions options, Action<> ca
     }
     if (HasFlag(options, AnimationOptions::Moving)) {
         object->SetLocalPosition(_initialPosition);
-        sequence.Join(Tweens::LocalMove(object, _finalPosition, _moveDuration).SetEase(_moveEase));
+        sequence.Join(Tweens::MoveLocally(object, _finalPosition, _moveDuration).SetEase(_moveEase));
     }
     if (HasFlag(options, AnimationOptions::Shaking))
         sequence.Join(Tweens::ShakeRotation(object, _shakeRotationDuration, _shakeRotationStrength, _shakeVibrato,

@@ -5,8 +5,8 @@
 #include "engine/assets/Fields.h"
 #include "engine/input/Haptics.h"
 #include "engine/physics/Collider.h"
-#include "engine/render/MeshRenderer.h"
 #include "engine/render/Outline.h"
+#include "engine/render/WorldModel.h"
 #include "engine/scene/Time.h"
 #include "player/camera/FPSCamera.h"
 #include "player/interaction/SizeFitter.h"
@@ -53,7 +53,7 @@ void InteractableObject::Init() {
 
 void InteractableObject::RecordMaterials() {
     const int untinted = Engine::Layers::Index(StringConstant::Layer::DIRECT_INTERACTABLE);
-    for (Engine::MeshRenderer* renderer : Object()->GetAllInChildren<Engine::MeshRenderer>()) {
+    for (Engine::WorldModel* renderer : Object()->GetAllInChildren<Engine::WorldModel>()) {
         if (renderer->Object()->Layer() == untinted) continue;
         AddChild(renderer->Object());
 

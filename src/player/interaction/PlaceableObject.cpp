@@ -102,7 +102,7 @@ Routine PlaceableObject::Fly(Pose target, Space space, float duration, Action<> 
     SceneObject* self = Object();
     const auto destination = [&] {
         const SceneObject* parent = self->Parent();
-        return parent ? Pose{parent->TransformPoint(target.position), parent->Rotation() * target.rotation} : target;
+        return parent ? Pose{parent->PointToWorld(target.position), parent->Rotation() * target.rotation} : target;
     };
     const bool isLocal = space == Space::Local;
     const Pose from =

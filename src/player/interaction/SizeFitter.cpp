@@ -16,7 +16,7 @@ void SizeFitter::OnCreate() {
     if (_bounds.size == Vec3(0)) Common::Helper::GetBoundsFromChildrenIgnoringParentRotation(Object(), _bounds, false);
     if (!std::exchange(_isSynchronizeTransformWithBounds, false)) return;
     for (SceneObject* transform : _transforms) {
-        transform->SetPosition(Object()->TransformPoint(_bounds.center));
+        transform->SetPosition(Object()->PointToWorld(_bounds.center));
         transform->SetLocalScale(_bounds.size * 2.0f);
     }
 }

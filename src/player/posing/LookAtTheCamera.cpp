@@ -17,7 +17,7 @@ void LookAtTheCamera::LateUpdate() {
         const Vec3 towards = Engine::Flat(eye - Object()->Position());
         if (towards == Vec3(0)) return;
         _lastCameraPosition = eye;
-        _lastRotation = Engine::LookRotation(towards);
+        _lastRotation = Engine::RotationFacing(towards);
     }
     Object()->SetRotation(_lastRotation);
 }

@@ -92,7 +92,7 @@ void Counter::PlaceCash(float cents) {
     if (auto* money = ObjectPoolManager::Instance()->Get<Currency>(Currency::PoolKey(cents))) {
         SceneObject* spot = _targetChangePoint->Object();
         money->Object()->SetPosition(Player::Current()->HandAnchor()->Position());
-        money->PlaceAtLocal(spot->InverseTransformPoint(_targetChangePoint->GetRandomPosition()), Quat(), spot);
+        money->PlaceAtLocal(spot->PointToLocal(_targetChangePoint->GetRandomPosition()), Quat(), spot);
         _currencyList.emplace_back(money);
     }
     _posMachinController->UpdateTitle(PaymentTitle);

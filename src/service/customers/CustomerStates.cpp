@@ -60,7 +60,7 @@ void Go(Engine::NavAgent* agent, Vec3 destination) {
 }
 
 bool HasReachedDestination(const Engine::NavAgent* agent) {
-    return CanWalk(agent) && !agent->IsPathPending() && agent->RemainingDistance() <= agent->StoppingDistance();
+    return CanWalk(agent) && !agent->IsPathPending() && agent->DistanceLeft() <= agent->StoppingDistance();
 }
 
 } // namespace

@@ -19,7 +19,7 @@ float GetPathLength(const Engine::NavPath& path) {
 } // namespace
 
 float Customer::CalculatePathDistance(Vec3 target) {
-    return _agent && _agent->CalculatePath(target, _path) ? GetPathLength(_path) : std::numeric_limits<float>::max();
+    return _agent && _agent->FindPathTo(target, _path) ? GetPathLength(_path) : std::numeric_limits<float>::max();
 }
 
 void Customer::WalkTo(Vec3 position, Vec3 lookPosition, EDestinationType destination) {
@@ -49,7 +49,7 @@ void Customer::ChangeDisposeViaMove(Vec3 position, Vec3 lookPosition) {
 void Customer::TurnToLookTarget() {
     const Vec3 direction = Engine::Flat(TargetLookPosition - Object()->Position());
     if (!_agent || direction == Vec3()) return;
-    const Quat facing = Engine::LookRotation(direction);
+    const Quat facing = Engine::RotationFacing(direction);
     const float seconds = Engine::AngleBetween(Object()->Rotation(), facing) / _agent->AngularSpeed();
     Engine::Tweens::Rotate(Object(), facing, seconds).SetEase(Engine::Ease::Linear);
 }

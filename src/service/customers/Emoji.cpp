@@ -1,7 +1,7 @@
 #include "service/customers/Emoji.h"
 
 #include "engine/assets/Fields.h"
-#include "engine/render/ParticleSystem.h"
+#include "engine/render/ParticleEmitter.h"
 
 void Emoji::Describe(Fields& fields) {
     fields("_happy", _happy);

@@ -3,7 +3,7 @@
 #include "core/Types.h"
 
 namespace Engine {
-class ParticleSystem;
+class ParticleEmitter;
 }
 
 /// A burst of feeling over a customer's head, for animation events to play.
@@ -15,5 +15,5 @@ public:
     void Fail();
 
 private:
-    Ref<Engine::ParticleSystem> _happy, _angry;
+    Ref<Engine::ParticleEmitter> _happy, _angry;
 };

@@ -2,7 +2,7 @@
 
 #include "core/game/Yielders.h"
 #include "engine/assets/Fields.h"
-#include "engine/render/SpriteRenderer.h"
+#include "engine/render/WorldSprite.h"
 #include "engine/ui/Label.h"
 #include "service/orders/Order.h"
 #include "shop/computer/Helper.h"
@@ -31,7 +31,7 @@ void OrderBalloon::StartOrderingRoutine() {
 }
 
 Routine OrderBalloon::UpdateTextRoutine(Action<> completion) {
-    for (Engine::SpriteRenderer* icon : _renderers) icon->SetEnabled(false);
+    for (Engine::WorldSprite* icon : _renderers) icon->SetEnabled(false);
     _orderingText->Object()->SetActive(true);
     for (int step = 0; static_cast<float>(step) * SecondsPerDot < ORDERING_TIME; ++step) {
         _orderingText->SetText(_stringBuilder.assign(step % MaxDots + 1, '.'));

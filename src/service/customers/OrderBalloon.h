@@ -4,7 +4,7 @@
 
 namespace Engine {
 class Label;
-class SpriteRenderer;
+class WorldSprite;
 } // namespace Engine
 class Order;
 
@@ -25,7 +25,7 @@ private:
     void StartOrderingRoutine();
     Routine UpdateTextRoutine(Action<> completion);
 
-    std::vector<Ref<Engine::SpriteRenderer>> _renderers;
+    std::vector<Ref<Engine::WorldSprite>> _renderers;
     std::vector<Ref<SceneObject>> _rendererTransforms;
     Ref<Engine::Label> _orderingText;
     RoutineHandle _updateRoutine;

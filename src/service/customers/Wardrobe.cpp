@@ -2,7 +2,7 @@
 
 #include "engine/assets/Fields.h"
 #include "engine/base/Static.h"
-#include "engine/render/MeshRenderer.h"
+#include "engine/render/WorldModel.h"
 
 namespace {
 /// How many copies have been dressed, by the template's name.
@@ -17,6 +17,6 @@ void Wardrobe::Describe(Fields& fields) {
 void Wardrobe::OnCreate() {
     if (_outfits.empty()) return;
     const size_t turn = Engine::Static<Dressed>()[Object()->Name()]++;
-    for (Engine::MeshRenderer* part : _parts)
+    for (Engine::WorldModel* part : _parts)
         part->SetMesh(&Engine::Models::Swapped(*part->Mesh(), _outfits[turn % _outfits.size()]));
 }

@@ -4,7 +4,7 @@
 #include "engine/render/model/Models.h"
 
 namespace Engine {
-class MeshRenderer;
+class WorldModel;
 }
 
 /// Dresses each copy of a customer's template in the next of its outfits, so that a queue is not full of twins.
@@ -16,6 +16,6 @@ protected:
     void OnCreate() override;
 
 private:
-    std::vector<Ref<Engine::MeshRenderer>> _parts;
+    std::vector<Ref<Engine::WorldModel>> _parts;
     std::vector<Engine::Models::Swaps> _outfits;
 };

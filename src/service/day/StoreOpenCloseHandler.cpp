@@ -5,7 +5,7 @@
 #include "core/ui/UIManager.h"
 #include "core/ui/toast/SimpleToastMessage.h"
 #include "engine/assets/Fields.h"
-#include "engine/render/MeshRenderer.h"
+#include "engine/render/WorldModel.h"
 #include "engine/render/model/Models.h"
 #include "engine/scene/Time.h"
 #include "service/day/TimeFlowManager.h"

@@ -3,7 +3,7 @@
 #include "player/interaction/InteractableObject.h"
 
 namespace Engine {
-class MeshRenderer;
+class WorldModel;
 struct Mesh;
 } // namespace Engine
 
@@ -33,7 +33,7 @@ private:
     Routine Rotate(bool isOpening);
 
     float _duration = 0.1f;
-    Ref<Engine::MeshRenderer> _panelFilter;
+    Ref<Engine::WorldModel> _panelFilter;
     const Engine::Mesh* _openMesh = nullptr;
     const Engine::Mesh* _closeMesh = nullptr;
     Ref<SceneObject> _openObject, _closeObject;

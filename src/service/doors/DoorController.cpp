@@ -7,7 +7,7 @@
 #include "core/store/Store.h"
 #include "engine/anim/Animator.h"
 #include "engine/assets/Fields.h"
-#include "engine/audio/AudioSource.h"
+#include "engine/audio/SoundEmitter.h"
 #include "engine/physics/Collider.h"
 #include "service/day/SummaryManager.h"
 
@@ -26,7 +26,7 @@ void DoorController::Describe(Fields& fields) {
 
 void DoorController::OnCreate() {
     if (_findStore) FindStore();
-    if (!_audioSource) _audioSource = Get<Engine::AudioSource>();
+    if (!_audioSource) _audioSource = Get<Engine::SoundEmitter>();
     if (_audioSource) _audioSource->SetClip(SoundManager::Instance()->GetFX(SoundId::Door, 0));
 }
 
@@ -90,7 +90,7 @@ Routine DoorController::WaitForAnimation(Ref<Engine::Animator> animator, std::st
     // The animator takes the trigger only later in this frame.
     do {
         co_await Engine::NextFrame();
-    } while (animator && animator->CurrentState().IsName(stateName));
+    } while (animator && animator->CurrentState().IsState(stateName));
     // A door that has been opened again meanwhile must not be taken for closed, or it would never close.
     if (currentState == startedIn) currentState = nextState;
 }

@@ -4,7 +4,7 @@
 
 namespace Engine {
 class Animator;
-class AudioSource;
+class SoundEmitter;
 } // namespace Engine
 class Store;
 
@@ -45,7 +45,7 @@ private:
     bool _findStore = false;
     Ref<Store> _store;
     Ref<Engine::Animator> _doorAnimator;
-    Ref<Engine::AudioSource> _audioSource;
+    Ref<Engine::SoundEmitter> _audioSource;
     float _autoCloseDelay = 1;
     int _objectsInTrigger = 0;
     Engine::RoutineHandle _closeRoutine;

@@ -46,7 +46,7 @@ void OrderManagerController::InstantiateOrderUI(OrderPtr order) {
     OrderView* view = _freeOrderList.front();
     _freeOrderList.erase(_freeOrderList.begin());
     _usingOrderList.emplace_back(view);
-    view->Object()->SetSiblingIndex(0);
+    view->Object()->SetIndexInParent(0);
     view->Appear(ShownCount() - 1, true, std::move(order));
     CheckMatchOrder();
 }
@@ -77,12 +77,12 @@ void OrderManagerController::CompleteOrder(OrderView* orderView) {
 void OrderManagerController::RefreshOrderUI() {
     const Engine::Sequence sequence = Engine::Tweens::NewSequence();
     for (int slot = 0; slot < ShownCount(); ++slot) {
-        sequence.AppendCallback({this, [this, slot] {
-                                     if (slot < ShownCount()) _usingOrderList[slot]->Appear(slot, false, nullptr);
-                                 }});
-        sequence.AppendInterval(_animationDuration);
+        sequence.AppendCall({this, [this, slot] {
+                                 if (slot < ShownCount()) _usingOrderList[slot]->Appear(slot, false, nullptr);
+                             }});
+        sequence.AppendPause(_animationDuration);
     }
-    sequence.AppendCallback({this, &OrderManagerController::FillFreeSlots});
+    sequence.AppendCall({this, &OrderManagerController::FillFreeSlots});
     CheckMatchOrder();
 }
 

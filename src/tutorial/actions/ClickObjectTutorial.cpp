@@ -59,8 +59,8 @@ void ClickObjectTutorial::LateUpdateHandler() {
     const Engine::Touch* touch = Engine::Input::FirstTouch();
     if (!_arrow.Target() || !touch) return;
 
-    if (touch->phase == Engine::TouchPhase::Began) _touchedObject = ObjectAt(touch->position);
-    if (touch->phase != Engine::TouchPhase::Ended) return;
+    if (touch->phase == Engine::TouchStage::Began) _touchedObject = ObjectAt(touch->position);
+    if (touch->phase != Engine::TouchStage::Ended) return;
     const SceneObject* target = _arrow.Target()->Object();
     if (_touchedObject != target || ObjectAt(touch->position) != target)
         _touchedObject = nullptr;
@@ -75,7 +75,7 @@ bool ClickObjectTutorial::IsTapHeeded() const {
 
 SceneObject* ClickObjectTutorial::ObjectAt(Vec2 point) const {
     if (Engine::Ui::IsOverLayer(point, Engine::Layers::Index("UI"))) return nullptr;
-    const Engine::Ray ray = _mainCamera->ScreenPointToRay(point);
+    const Engine::Ray ray = _mainCamera->RayThrough(point);
     const auto hit = Engine::Physics::Raycast(ray, Engine::Physics::Unlimited, _layerMask);
     const auto* owner = hit ? hit->collider->Object()->GetInParents<InteractableObject>() : nullptr;
     return owner ? owner->Object() : nullptr;

@@ -49,7 +49,7 @@ TEST_F(ObjectPoolTest, TakesBackOnlyWhatItLentAndOnlyOnce) {
     EXPECT_EQ(crate->Parent(), shelf);
     pools->Release("Crate", crate);
     pools->Release("Crate", crate);
-    EXPECT_FALSE(crate->IsActiveSelf());
+    EXPECT_FALSE(crate->IsSwitchedOn());
     EXPECT_EQ(crate->Parent(), nullptr);
     EXPECT_EQ(pools->Get<SceneObject>("Crate"), crate);
     EXPECT_NE(pools->Get<SceneObject>("Crate"), crate);
@@ -60,7 +60,7 @@ TEST_F(ObjectPoolTest, AnObjectWithoutTheComponentGoesStraightBack) {
     const auto& pool = pools->Pools().at("Crate");
     EXPECT_THAT(pool._activeObjects, IsEmpty());
     EXPECT_THAT(pool.idle, SizeIs(3));
-    EXPECT_FALSE(pool.idle.back()->IsActiveSelf());
+    EXPECT_FALSE(pool.idle.back()->IsSwitchedOn());
 }
 
 TEST_F(ObjectPoolTest, OnlyWhatCanBeCookedOrFilledHasItsCategoryInItsKey) {

@@ -5,7 +5,7 @@
 #include "core/save/UserOptions.h"
 #include "core/store/StoreManager.h"
 #include "engine/audio/Audio.h"
-#include "engine/audio/AudioSource.h"
+#include "engine/audio/SoundEmitter.h"
 #include "playtest/skills/Shopping.h"
 #include "playtest/skills/Walking.h"
 #include "support/GameTest.h"
@@ -18,7 +18,7 @@ namespace {
 class SoundManagerTest : public GameTest {
 protected:
     static SoundManager& Sound() { return *SoundManager::Instance(); }
-    static AudioSource& Source(std::string_view name) { return *Sound().Object()->Find(name)->Get<AudioSource>(); }
+    static SoundEmitter& Source(std::string_view name) { return *Sound().Object()->Find(name)->Get<SoundEmitter>(); }
     static std::string Effect() { return Source("Effects").Clip().Name(); }
 
     float PeakOver(float seconds) {

@@ -19,7 +19,7 @@ std::vector<std::string> TakeLog() {
 
 class Teller : public StateBehaviour {
     static void Note(const char* what, const StateInfo& state) {
-        Static<Log>().push_back(what + std::string(state.IsName("A") ? " A" : " B"));
+        Static<Log>().push_back(what + std::string(state.IsState("A") ? " A" : " B"));
     }
     void OnEnter(Animator&, const StateInfo& state, int) override { Note("enter", state); }
     void OnExit(Animator&, const StateInfo& state, int) override { Note("exit", state); }

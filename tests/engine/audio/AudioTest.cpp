@@ -3,8 +3,8 @@
 #include <set>
 
 #include "engine/assets/Resources.h"
-#include "engine/audio/AudioSource.h"
 #include "engine/audio/Recording.h"
+#include "engine/audio/SoundEmitter.h"
 #include "engine/base/Error.h"
 #include "engine/math/Random.h"
 #include "support/EngineTest.h"
@@ -34,8 +34,8 @@ protected:
                       R"({"length": 1, "loudness": -6, "tracks": [{"instrument": [{}], "notes": "A4:1"}]})");
     }
 
-    AudioSource* Source(const std::string& fields = "") {
-        return Spawn(R"({"components": {"AudioSource": {"clip": "tone")" + fields + "}}}")->Get<AudioSource>();
+    SoundEmitter* Source(const std::string& fields = "") {
+        return Spawn(R"({"components": {"SoundEmitter": {"clip": "tone")" + fields + "}}}")->Get<SoundEmitter>();
     }
     Samples Listen(float seconds) {
         Audio::TakeCapture();
@@ -45,7 +45,7 @@ protected:
 };
 
 TEST_F(AudioTest, PlayingFollowsTheFrameClockAndNothingIsSynthesisedUnheard) {
-    AudioSource* source = Source(R"(, "playOnCreate": true)");
+    SoundEmitter* source = Source(R"(, "playOnCreate": true)");
     Wait(0.5f);
     source->SetPitch(2);
     Wait(0.2f);
@@ -66,11 +66,11 @@ TEST_F(AudioTest, PlayingFollowsTheFrameClockAndNothingIsSynthesisedUnheard) {
 }
 
 TEST_F(AudioTest, TheMixFollowsPitchAndVolumeAndStopsWithoutAClick) {
-    AudioSource* source = Source(R"(, "loop": true)");
+    SoundEmitter* source = Source(R"(, "loop": true)");
     source->Play();
     Audio::StartCapture();
     const Samples plain = Listen(0.5f);
-    EXPECT_NEAR(plain.Frames(), SAMPLE_RATE / 2, 1);
+    EXPECT_NEAR(plain.Frames(), SampleRate / 2, 1);
     EXPECT_NEAR(RisingCrossings(plain), 220, 1);
 
     source->SetPitch(1.5f);
@@ -90,7 +90,7 @@ TEST_F(AudioTest, TheMixFollowsPitchAndVolumeAndStopsWithoutAClick) {
 TEST_F(AudioTest, ASourceWithAFalloffIsHeardFromItsSideAndFadesWithDistance) {
     Spawn(R"({"components": {"Camera": {}}})");
     Audio::StartCapture();
-    AudioSource* source = Source(R"(, "loop": true, "falloff": [2, 10])");
+    SoundEmitter* source = Source(R"(, "loop": true, "falloff": [2, 10])");
     const auto heardFrom = [&](Vec3 place) {
         source->Object()->SetPosition(place);
         source->Play();

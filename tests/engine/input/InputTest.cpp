@@ -17,8 +17,8 @@ TEST_F(InputTest, TapsWithinOneFrameAreSpreadOverFrames) {
         Input::Queue(0, FingerAction::Move, at + 1.0f);
         Input::Queue(0, FingerAction::Up, at + 2.0f);
     }
-    const std::pair<TouchPhase, float> frames[] = {
-        {TouchPhase::Began, 1}, {TouchPhase::Ended, 3}, {TouchPhase::Began, 9}, {TouchPhase::Ended, 11}};
+    const std::pair<TouchStage, float> frames[] = {
+        {TouchStage::Began, 1}, {TouchStage::Ended, 3}, {TouchStage::Began, 9}, {TouchStage::Ended, 11}};
     for (const auto& [phase, x] : frames) {
         Step();
         ASSERT_EQ(Input::Touches().size(), 1u);
@@ -42,7 +42,7 @@ TEST_F(InputTest, TheMouseIsOneFingerAndLosingTheFocusLetsGo) {
 
     window.Handle({.window = {.type = SDL_WINDOWEVENT, .event = SDL_WINDOWEVENT_FOCUS_LOST}});
     Step();
-    EXPECT_THAT(Input::Touches(), testing::Each(testing::Field(&Touch::phase, TouchPhase::Canceled)));
+    EXPECT_THAT(Input::Touches(), testing::Each(testing::Field(&Touch::phase, TouchStage::Canceled)));
     EXPECT_EQ(Input::KeyDirection(), Vec2(0));
 }
 

@@ -20,7 +20,7 @@ protected:
         return agent;
     }
     static Vec3 Where(const NavAgent* agent) { return agent->Object()->Position(); }
-    static bool HasArrived(const NavAgent* agent) { return agent->RemainingDistance() <= agent->StoppingDistance(); }
+    static bool HasArrived(const NavAgent* agent) { return agent->DistanceLeft() <= agent->StoppingDistance(); }
 };
 
 TEST_F(NavigationTest, PathsBendRoundWallsAndPointsOffTheMeshGoToTheNearestReachableOne) {
@@ -41,7 +41,7 @@ TEST_F(NavigationTest, AnAgentWalksAtItsSpeedAndANewDestinationIsPendingUntilIts
     EXPECT_TRUE(agent->IsPathPending());
     EXPECT_FALSE(HasArrived(agent));
     Step();
-    EXPECT_NEAR(agent->RemainingDistance(), 8.5f, 0.2f);
+    EXPECT_NEAR(agent->DistanceLeft(), 8.5f, 0.2f);
     for (int frame = 0; frame < 340; ++frame) {
         Step();
         ASSERT_GT(std::max(std::abs(Where(agent).x), std::abs(Where(agent).z)), 1.15f);

@@ -125,7 +125,7 @@ TEST_F(PhysicsTest, ATallStackStandsAndAHeapOfSmallThingsFallsAsleep) {
     for (int i = 0; i < 6; ++i) top = Crate({5, 0.15f + 0.3f * i, 0}, "[0.5, 0.28, 0.36]", R"({"mass": 3})");
     RandomStream chance;
     for (int i = 0; i < 36; ++i) {
-        const Vec3 scatter = chance.InsideUnitSphere() * 0.08f;
+        const Vec3 scatter = chance.InBall() * 0.08f;
         Crate(scatter + Vec3(0, 0.12f, 0), "[0.1, 0.018, 0.085]", R"({"mass": 0.05})")
             ->SetEulerAngles(scatter * 300.0f);
     }

@@ -2,10 +2,10 @@
 #include "engine/base/Error.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Display.h"
-#include "engine/render/MeshRenderer.h"
 #include "engine/render/Outline.h"
-#include "engine/render/ParticleSystem.h"
+#include "engine/render/ParticleEmitter.h"
 #include "engine/render/Sky.h"
+#include "engine/render/WorldModel.h"
 #include "support/EngineTest.h"
 
 using namespace Engine;
@@ -30,7 +30,7 @@ protected:
     SceneObject* Cube(Vec3 position, Vec3 color, SceneObject* parent = nullptr, float alpha = 1) {
         SceneObject* cube = Spawn(R"({"name": "Cube", "model": "cube"})", parent);
         cube->SetPosition(position);
-        cube->Get<MeshRenderer>()->Material().SetVector("_BaseColor", {color, alpha});
+        cube->Get<WorldModel>()->Material().SetVector("_BaseColor", {color, alpha});
         return cube;
     }
     const DrawStats& Draw() {
@@ -40,7 +40,7 @@ protected:
     }
     /// The colour where a point of the world shows.
     Vec3 At(Vec3 world) const {
-        const glm::ivec2 point = Vec2(camera->WorldToScreenPoint(world));
+        const glm::ivec2 point = Vec2(camera->ToScreen(world));
         const uint8_t* pixel = picture.At(point.x, picture.height - 1 - point.y);
         return Vec3(pixel[0], pixel[1], pixel[2]) / 255.0f;
     }
@@ -50,13 +50,13 @@ protected:
 };
 
 TEST_F(DrawingTest, ScreenPointsAndRaysAgree) {
-    EXPECT_THAT(camera->WorldToScreenPoint({0, std::tan(Pi / 6) * 2, 2}), IsNear(Vec3(160, 180, 2), 0.01f));
+    EXPECT_THAT(camera->ToScreen({0, std::tan(Pi / 6) * 2, 2}), IsNear(Vec3(160, 180, 2), 0.01f));
     camera->Object()->SetPose({1, 2, 3}, FromEuler({20, 130, 0}));
-    const Ray ray = camera->ScreenPointToRay({40, 150});
-    const Vec3 screen = camera->WorldToScreenPoint(ray.At(5));
+    const Ray ray = camera->RayThrough({40, 150});
+    const Vec3 screen = camera->ToScreen(ray.At(5));
     EXPECT_THAT(screen, IsNear(Vec3(40, 150, screen.z), 0.01f));
-    EXPECT_THAT(camera->ScreenToWorldPoint(screen), IsNear(ray.At(5), 1e-3f));
-    EXPECT_LT(camera->WorldToViewportPoint(ray.At(-1)).z, 0);
+    EXPECT_THAT(camera->FromScreen(screen), IsNear(ray.At(5), 1e-3f));
+    EXPECT_LT(camera->ToViewport(ray.At(-1)).z, 0);
 }
 
 TEST_F(DrawingTest, CopiesShareACallAndWhatIsUnseenCostsNothing) {
@@ -106,9 +106,9 @@ TEST_F(DrawingTest, AGhostShowsOnlyItsNearestSurfaceAndTheForegroundShowsThrough
 TEST_F(DrawingTest, PanesOfGlassBlendFromTheBack) {
     WriteResource("models/pane.json", R"([{"quad": [1, 1], "glass": 0.5, "glow": true, "shade": 0}])");
     Spawn(
-        R"({"name": "Near", "position": [0, 0, 3], "model": "pane", "components": {"MeshRenderer": {"color": "#ff0000"}}})");
+        R"({"name": "Near", "position": [0, 0, 3], "model": "pane", "components": {"WorldModel": {"color": "#ff0000"}}})");
     Spawn(
-        R"({"name": "Far", "position": [0, 0, 4], "model": "pane", "components": {"MeshRenderer": {"color": "#0000ff"}}})");
+        R"({"name": "Far", "position": [0, 0, 4], "model": "pane", "components": {"WorldModel": {"color": "#0000ff"}}})");
     Draw();
     EXPECT_THAT(At({0, 0, 3}), Shows({0.5f, 0, 0.25f}));
 }
@@ -134,9 +134,9 @@ TEST_F(DrawingTest, SpritesShowDrawingsAndModelsTheRightWayRound) {
     WriteResource("icons/flag.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 8 8">
                                        <rect width="4" height="4" fill="#00f"/></svg>)");
     Spawn(
-        R"({"name": "A", "position": [-2, 0, 4], "components": {"SpriteRenderer": {"sprite": "icons/flag", "size": 2}}})");
+        R"({"name": "A", "position": [-2, 0, 4], "components": {"WorldSprite": {"sprite": "icons/flag", "size": 2}}})");
     Spawn(
-        R"({"name": "B", "position": [2, 0, 4], "components": {"SpriteRenderer": {"sprite": "models/cube", "size": 2}}})");
+        R"({"name": "B", "position": [2, 0, 4], "components": {"WorldSprite": {"sprite": "models/cube", "size": 2}}})");
     Cube({0, 0, 4}, Red, nullptr, 0.5f);
     Draw();
     EXPECT_THAT(At({-2.5f, 0.5f, 4}), Shows(Blue));
@@ -166,8 +166,8 @@ TEST_F(DrawingTest, DuskDarkensTheStreetButNotTheRoom) {
 
 TEST_F(DrawingTest, ParticlesLiveOutTheirTimeAfterAStop) {
     auto* steam =
-        Spawn(R"({"name": "Steam", "components": {"ParticleSystem": {"rate": 10, "loop": true, "lifetime": 1}}})")
-            ->Get<ParticleSystem>();
+        Spawn(R"({"name": "Steam", "components": {"ParticleEmitter": {"rate": 10, "loop": true, "lifetime": 1}}})")
+            ->Get<ParticleEmitter>();
     EXPECT_FALSE(steam->IsPlaying());
     steam->Play();
     Wait(3.05f);

@@ -1,5 +1,5 @@
 #include "engine/base/Error.h"
-#include "engine/render/MeshRenderer.h"
+#include "engine/render/WorldModel.h"
 #include "engine/render/model/Models.h"
 #include "support/EngineTest.h"
 
@@ -86,8 +86,8 @@ TEST_F(ModelTest, SwapsReachIncludedModelsAndEqualSwapsShareAMesh) {
     WriteResource("models/shirt.json", R"({"colors": {"cloth": "#ff0000"},
         "models": {"sleeve": [{"quad": [1, 1], "color": "cloth*0.5", "shade": 0}]}, "parts": [{"model": "#sleeve"}]})");
     const auto meshOf = [&](const std::string& swap) {
-        return Spawn(R"({"name": "A", "model": "shirt", "components": {"MeshRenderer": {"swap": )" + swap + "}}}")
-            ->Get<MeshRenderer>()
+        return Spawn(R"({"name": "A", "model": "shirt", "components": {"WorldModel": {"swap": )" + swap + "}}}")
+            ->Get<WorldModel>()
             ->Mesh();
     };
     EXPECT_EQ(meshOf("{}")->vertices[0].color, glm::u8vec4(128, 0, 0, 255));

@@ -91,7 +91,7 @@ TEST_F(SceneTest, PosesFollowTheLeftHandedRulesAndSurviveReparenting) {
     EXPECT_THAT(FromEuler({0, 90, 0}) * Axis::Forward, IsNear(Axis::Right, 1e-5f));
     EXPECT_THAT(FromEuler({90, 0, 0}) * Axis::Forward, IsNear(Axis::Down, 1e-5f));
     EXPECT_THAT(ToEuler(FromEuler({-10, 200, 30})), IsNear(Vec3(350, 200, 30), 1e-3f));
-    EXPECT_THAT(ToEuler(LookRotation({-1, 0, 0})), IsNear(Vec3(0, 270, 0), 1e-3f));
+    EXPECT_THAT(ToEuler(RotationFacing({-1, 0, 0})), IsNear(Vec3(0, 270, 0), 1e-3f));
 
     SceneObject* parent = Spawn(R"({"position": [1, 0, 0], "rotation": [0, 90, 0], "scale": 2})");
     SceneObject* child = Spawn(R"({"position": [3, 0, 0]})");

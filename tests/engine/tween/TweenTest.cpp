@@ -49,8 +49,8 @@ TEST_F(TweenTest, ASequenceKeepsItsOrderEvenInOneLongFrame) {
     Tweens::NewSequence()
         .Append(Tweens::Move(thing, {1, 0, 0}, 0.1f))
         .Join(Tweens::Scale(thing, Vec3(2), 0.05f))
-        .AppendCallback(note)
-        .AppendInterval(0.05f)
+        .AppendCall(note)
+        .AppendPause(0.05f)
         .Append(Tweens::Move(thing, {5, 0, 0}, 0.1f))
         .OnComplete(note);
     application->Step(0.3f);
@@ -63,7 +63,7 @@ TEST_F(TweenTest, KilledAndOrphanedTweensEndQuietly) {
     SceneObject* doomed = Scene::Create("Doomed");
     Tweens::Move(thing, {1, 0, 0}, 1).OnComplete(fail);
     Tweens::Custom(nullptr, 1, nullptr).SetId("fade").OnComplete(fail);
-    Tweens::NewSequence().AppendInterval(0.5f).Append(Tweens::Move(doomed, {1, 0, 0}, 1)).OnComplete(fail);
+    Tweens::NewSequence().AppendPause(0.5f).Append(Tweens::Move(doomed, {1, 0, 0}, 1)).OnComplete(fail);
     Wait(0.25f);
     Tweens::Kill(thing);
     Tweens::Kill("fade");

@@ -123,7 +123,7 @@ TEST_F(ControlsTest, ADragFromAButtonScrollsAndDoesNotClick) {
 }
 
 TEST_F(ControlsTest, AGroupKeepsOneToggleOn) {
-    Show(R"({ "name": "Tabs", "components": { "ToggleGroup": {}, "Layout": {} }, "children": [
+    Show(R"({ "name": "Tabs", "components": { "ToggleSet": {}, "Layout": {} }, "children": [
               { "name": "A", "template": "ui/toggle", "components": { "Toggle": { "group": "..", "isOn": true } } },
               { "name": "B", "template": "ui/toggle", "components": { "Toggle": { "group": ".." } } } ] })");
     std::string heard;

@@ -5,13 +5,13 @@
 #include "engine/anim/Animator.h"
 #include "engine/assets/ComponentTypes.h"
 #include "engine/assets/Fields.h"
-#include "engine/audio/AudioSource.h"
+#include "engine/audio/SoundEmitter.h"
 #include "engine/input/Haptics.h"
 #include "engine/math/Random.h"
 #include "engine/nav/NavAgent.h"
 #include "engine/physics/Collider.h"
-#include "engine/render/LineRenderer.h"
-#include "engine/render/ParticleSystem.h"
+#include "engine/render/ParticleEmitter.h"
+#include "engine/render/WorldLine.h"
 #include "engine/scene/Time.h"
 #include "engine/storage/Settings.h"
 #include "engine/tween/Tweens.h"
@@ -67,20 +67,20 @@ private:
         auto* agent = Get<NavAgent>();
         for (size_t leg = 0;; ++leg) {
             co_await WaitForSeconds(Random::Range(0.5f, 1.5f));
-            Vec3 stop = _stops[leg % _stops.size()] + Flat(Random::InsideUnitSphere()) * 0.2f;
+            Vec3 stop = _stops[leg % _stops.size()] + Flat(Random::InBall()) * 0.2f;
             NavPath path;
-            agent->CalculatePath(stop, path);
+            agent->FindPathTo(stop, path);
             for (Vec3& corner : path.corners) corner.y = 0.05f;
             _line->SetPoints(path.corners);
             agent->SetDestination(stop);
             Get<Animator>()->SetBool(HashName("Walk"), true);
-            co_await WaitUntil([agent] { return agent->RemainingDistance() < 0.1f; });
+            co_await WaitUntil([agent] { return agent->DistanceLeft() < 0.1f; });
             Get<Animator>()->SetBool(HashName("Walk"), false);
         }
     }
 
     std::vector<Vec3> _stops;
-    Ref<LineRenderer> _line;
+    Ref<WorldLine> _line;
 };
 
 /// Answers a tap with a shake, a ring, sparks and a buzz.
@@ -91,8 +91,8 @@ public:
 private:
     void Ring() {
         Tweens::ShakeRotation(Object(), 0.5f, Vec3(15));
-        Get<AudioSource>()->Play();
-        Get<ParticleSystem>()->Play();
+        Get<SoundEmitter>()->Play();
+        Get<ParticleEmitter>()->Play();
         Haptics::Tap();
     }
 };

@@ -60,8 +60,8 @@ void Approach(Pilot& pilot, Furniture& piece) {
 
 void Walk(Pilot& pilot) {
     Undock(pilot);
-    WalkTo(pilot, TheCounter().Object()->TransformPoint({0, 0, -1.5f}));
-    if (CurrentLesson() == "Walk") WalkTo(pilot, TheGrill().Object()->TransformPoint({0, 0, -1.5f}));
+    WalkTo(pilot, TheCounter().Object()->PointToWorld({0, 0, -1.5f}));
+    if (CurrentLesson() == "Walk") WalkTo(pilot, TheGrill().Object()->PointToWorld({0, 0, -1.5f}));
 }
 
 void Look(Pilot& pilot) {

@@ -1,6 +1,5 @@
 #include "playtest/bot/Pantry.h"
 
-#include "core/store/StoreManager.h"
 #include "kitchen/dispenser/DrinkDispenser.h"
 #include "kitchen/dispenser/DrinkDispenserButton.h"
 #include "kitchen/food/FoodManager.h"
@@ -26,10 +25,6 @@ int OnTheWay(FoodType food) {
 }
 
 } // namespace
-
-Store& TheStore() {
-    return *StoreManager::Instance()->Store();
-}
 
 float Cash() {
     return Player::Current()->GetCurrency(CurrencyType::Money);

@@ -1,29 +1,14 @@
 #pragma once
 
-#include "core/store/Store.h"
-#include "objects/furniture/Furniture.h"
-#include "service/routing/StandingPieces.h"
+#include "playtest/skills/Restaurant.h"
 
 class Cooker;
 
 /// What the bot can see of the restaurant's stock.
 namespace Playtest {
 
-Store& TheStore();
 float Cash();
 bool IsDockedAt(const Furniture& station);
-
-template <class T>
-std::vector<T*> Standing(FurnitureType type) {
-    return StandingPieces<T>(TheStore().GetFurnitureDictionary(type));
-}
-
-/// The first one that stands; null for none.
-template <class T>
-T* First(FurnitureType type) {
-    auto pieces = Standing<T>(type);
-    return pieces.empty() ? nullptr : pieces.front();
-}
 
 /// The foods that a customer may ask for.
 std::vector<FoodType> Menu();

@@ -1,7 +1,6 @@
 #include <fmt/format.h>
 
 #include "core/save/SavedType.h"
-#include "core/store/StoreManager.h"
 #include "kitchen/dispenser/DrinkDispenser.h"
 #include "kitchen/dispenser/DrinkDispenserButton.h"
 #include "kitchen/food/FoodStorage.h"
@@ -10,6 +9,7 @@
 #include "kitchen/station/CookTimer.h"
 #include "kitchen/station/CookerContainer.h"
 #include "playtest/invariants/Rules.h"
+#include "playtest/skills/Restaurant.h"
 
 namespace Playtest::Rules {
 namespace {
@@ -58,7 +58,7 @@ void CheckStation(Invariants& invariants, StockedStation& station) {
 
 void CookersMatchTheirRecords(Invariants& invariants) {
     for (FurnitureType type : {FurnitureType::Grill, FurnitureType::PotatoFryer, FurnitureType::DrinkDispenser}) {
-        for (const auto& [id, piece] : StoreManager::Instance()->Store()->GetFurnitureDictionary(type)) {
+        for (const auto& [id, piece] : TheStore().GetFurnitureDictionary(type)) {
             if (piece && piece->StandsInRestaurant()) CheckStation(invariants, static_cast<StockedStation&>(*piece));
         }
     }

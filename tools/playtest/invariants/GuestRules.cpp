@@ -1,10 +1,9 @@
 #include <fmt/format.h>
 
-#include "core/store/Store.h"
-#include "core/store/StoreManager.h"
 #include "engine/base/Static.h"
 #include "engine/nav/NavAgent.h"
 #include "playtest/invariants/Rules.h"
+#include "playtest/skills/Restaurant.h"
 #include "service/customers/Customer.h"
 #include "service/customers/CustomerManager.h"
 #include "service/dining/Table.h"
@@ -45,7 +44,7 @@ void CheckTable(Invariants& invariants, const Table& table, int key) {
 } // namespace
 
 void SeatsAreGivenOnce(Invariants& invariants) {
-    Store& store = *StoreManager::Instance()->Store();
+    Store& store = TheStore();
     for (const auto& [key, piece] : store.FurnitureCategoryTypeDict[FurnitureCategoryType::Table])
         if (const auto* table = dynamic_cast<Table*>(piece.Get())) CheckTable(invariants, *table, key);
 
@@ -67,7 +66,7 @@ void WalkersGetCloser(Invariants& invariants) {
     for (const Customer* customer : Customers()) {
         if (customer->State != ECustomerStateType::Move) continue;
         const std::pair walk(customer->SpawnNumber, customer->WalkOrderCount());
-        const float left = customer->Agent()->RemainingDistance();
+        const float left = customer->Agent()->DistanceLeft();
         const float least = closest[walk] = before.contains(walk) ? std::min(before.at(walk), left) : left;
         const Vec3 goal = customer->TargetPosition;
         invariants.BrokenIfItLasts(

@@ -1,6 +1,5 @@
 #include <fmt/format.h>
 
-#include "core/store/StoreManager.h"
 #include "engine/storage/Settings.h"
 #include "kitchen/food/FoodStorage.h"
 #include "kitchen/ingredients/Ingredient.h"
@@ -10,14 +9,11 @@
 #include "objects/boxes/IngredientBox.h"
 #include "objects/fridges/BoxFridge.h"
 #include "playtest/invariants/Rules.h"
+#include "playtest/skills/Restaurant.h"
 #include "playtest/skills/Stocking.h"
 
 namespace Playtest::Rules {
 namespace {
-
-Store& TheStore() {
-    return *StoreManager::Instance()->Store();
-}
 
 /// Those that are flying in count too.
 void CountFoods(const FoodStorage& storage, std::vector<int>& counts) {
@@ -31,7 +27,7 @@ void CheckSlots(Invariants& invariants, const IngredientContainer& container, in
                                       container.IngredientCount(), container.OccupiedCount(), lent));
     for (int slot = 0; slot < std::ssize(container.Ingredients()); ++slot)
         if (const Ingredient* ingredient = container.Ingredients()[slot])
-            if (!ingredient->Object()->IsActiveSelf() || ingredient->Object()->Parent() != container.GetAnchor(slot))
+            if (!ingredient->Object()->IsSwitchedOn() || ingredient->Object()->Parent() != container.GetAnchor(slot))
                 invariants.Broken(
                     fmt::format("what slot {} of {} holds is elsewhere", slot, container.Object()->Path()));
 }

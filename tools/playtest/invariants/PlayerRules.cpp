@@ -1,7 +1,6 @@
 #include <fmt/format.h>
 
 #include "core/game/GameManager.h"
-#include "core/store/StoreManager.h"
 #include "core/ui/UIManager.h"
 #include "engine/nav/Navigation.h"
 #include "engine/physics/Collider.h"
@@ -19,6 +18,7 @@
 #include "playtest/invariants/Rules.h"
 #include "playtest/skills/Furnishing.h"
 #include "playtest/skills/Handling.h"
+#include "playtest/skills/Restaurant.h"
 
 namespace Playtest::Rules {
 namespace {
@@ -92,7 +92,7 @@ void FurnitureStandsInItsAreas(Invariants& invariants) {
     if (GameManager::Instance()->FreeFurnitureMove()) return;
     Player& player = *Player::Current();
     const bool isHolding = HeldBox() || CarriedPiece();
-    for (const auto& [type, pieces] : StoreManager::Instance()->Store()->FurnitureTypeDict) {
+    for (const auto& [type, pieces] : TheStore().FurnitureTypeDict) {
         for (const auto& [id, piece] : pieces) {
             if (!piece || piece->IsMoving() || !piece->StandsInRestaurant()) continue;
             const std::string& name = piece->Object()->Name();
@@ -111,7 +111,7 @@ void FurnitureStandsInItsAreas(Invariants& invariants) {
 }
 
 void BoxesCanBeReached(Invariants& invariants) {
-    for (const auto& [type, boxes] : StoreManager::Instance()->Store()->BoxTypeDict)
+    for (const auto& [type, boxes] : TheStore().BoxTypeDict)
         for (const auto& [id, box] : boxes) {
             if (!box || box->Object()->Parent()) continue;
             const Vec3 position = box->Object()->Position();

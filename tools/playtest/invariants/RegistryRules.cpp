@@ -3,12 +3,12 @@
 #include <fmt/format.h>
 
 #include "core/pool/ObjectPoolManager.h"
-#include "core/store/StoreManager.h"
 #include "kitchen/food/Food.h"
 #include "kitchen/ingredients/Ingredient.h"
 #include "objects/boxes/Box.h"
 #include "objects/furniture/Furniture.h"
 #include "playtest/invariants/Rules.h"
+#include "playtest/skills/Restaurant.h"
 
 namespace Playtest::Rules {
 namespace {
@@ -30,7 +30,7 @@ void CheckIds(Invariants& invariants, const OrderedMap<Type, Store::IdMap<T>>& o
 } // namespace
 
 void RegisteredIdsAreInUse(Invariants& invariants) {
-    const Store& store = *StoreManager::Instance()->Store();
+    const Store& store = TheStore();
     CheckIds(invariants, store.FurnitureTypeDict, store.FurnitureUniqueKeyDict);
     CheckIds(invariants, store.IngredientTypeDict, store.IngredientUniqueKeyDict);
     CheckIds(invariants, store.FoodTypeDict, store.FoodUniqueKeyDict);
@@ -53,7 +53,7 @@ void IdleObjectsAreIdle(Invariants& invariants) {
                 broken("is destroyed");
             else if (!seen.insert(object).second)
                 broken("is lent too, or idle twice");
-            else if (object->IsActiveSelf() || object->Parent())
+            else if (object->IsSwitchedOn() || object->Parent())
                 broken("is still in use");
             else if (const auto* item = object->Get<InteractableObject>(); item && item->Id() >= 0)
                 broken("is still registered");

@@ -1,10 +1,9 @@
 #include <fmt/format.h>
 
-#include "core/store/Store.h"
-#include "core/store/StoreManager.h"
 #include "engine/storage/Settings.h"
 #include "kitchen/trays/Tray.h"
 #include "playtest/invariants/Rules.h"
+#include "playtest/skills/Restaurant.h"
 #include "service/checkout/Counter.h"
 #include "service/customers/Customer.h"
 #include "service/customers/CustomerManager.h"
@@ -12,15 +11,9 @@
 #include "service/orders/OrderManager.h"
 #include "service/orders/OrderManagerController.h"
 #include "service/orders/OrderView.h"
-#include "service/routing/StandingPieces.h"
 
 namespace Playtest::Rules {
 namespace {
-
-template <class Piece>
-std::vector<Piece*> All(FurnitureType type) {
-    return StandingPieces<Piece>(StoreManager::Instance()->Store()->GetFurnitureDictionary(type));
-}
 
 template <class Test>
 auto CountCustomers(Test test) {
@@ -53,7 +46,7 @@ void PaidOrdersHaveTheirCustomersAndTickets(Invariants& invariants) {
 }
 
 void DeskTraysAreGivenOnce(Invariants& invariants) {
-    for (const PickupDesk* desk : All<PickupDesk>(FurnitureType::PickupDesk)) {
+    for (const PickupDesk* desk : Standing<PickupDesk>(FurnitureType::PickupDesk)) {
         for (const Tray* tray : desk->Trays()) {
             const auto holders = CountCustomers(
                 [&](const Customer* customer) { return customer->Tray() && customer->Tray()->ParentTray() == tray; });
@@ -65,7 +58,7 @@ void DeskTraysAreGivenOnce(Invariants& invariants) {
 }
 
 void QueuesHoldLiveCustomers(Invariants& invariants) {
-    for (const Counter* counter : All<Counter>(FurnitureType::Counter))
+    for (const Counter* counter : Standing<Counter>(FurnitureType::Counter))
         for (const Customer* queued : counter->Queue())
             if (!queued->Object()->IsActive() || (queued->IsOrdering() && queued != counter->FirstCustomer()))
                 invariants.Broken("a queue holds a customer who has gone, or who orders out of turn");

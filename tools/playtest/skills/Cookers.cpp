@@ -69,13 +69,6 @@ int RoomIn(const StockedStation& station) {
     return room;
 }
 
-int DrinkCount(const DrinkDispenser& dispenser) {
-    int drinks = 0;
-    for (const DrinkDispenserButton* button : dispenser.Buttons())
-        drinks += button->Shelf()->Count() + button->IsPouring();
-    return drinks;
-}
-
 int Refill(Pilot& pilot, StockedStation& station, int most) {
     IngredientBox* box = FindBox(station.Containers().front()->Type());
     if (!box || RoomIn(station) == 0) return 0;

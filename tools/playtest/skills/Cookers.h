@@ -22,8 +22,6 @@ bool IsCooking(const Cooker& cooker);
 bool CanStart(const Cooker& cooker);
 /// The pieces that a box could put into the station now.
 int RoomIn(const StockedStation& station);
-/// Finished and pouring.
-int DrinkCount(const DrinkDispenser& dispenser);
 
 /// Fills the station from the next box of what it takes, and puts that box away. Returns how many pieces went in:
 /// none without a box or without room.

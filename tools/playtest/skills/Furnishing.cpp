@@ -1,6 +1,5 @@
 #include "playtest/skills/Furnishing.h"
 
-#include "core/store/StoreManager.h"
 #include "core/ui/Events.h"
 #include "core/ui/UIManager.h"
 #include "objects/boxes/FurnitureBox.h"
@@ -11,12 +10,13 @@
 #include "player/Player.h"
 #include "player/PlayerData.h"
 #include "playtest/skills/Handling.h"
+#include "playtest/skills/Restaurant.h"
 #include "playtest/skills/Walking.h"
 
 namespace Playtest {
 
 Furniture* CarriedPiece() {
-    for (const auto& [type, pieces] : StoreManager::Instance()->Store()->FurnitureTypeDict)
+    for (const auto& [type, pieces] : TheStore().FurnitureTypeDict)
         for (const auto& [id, piece] : pieces)
             if (piece && piece->IsMoving()) return piece;
     return nullptr;

@@ -1,6 +1,5 @@
 #include "playtest/skills/Handling.h"
 
-#include "core/store/StoreManager.h"
 #include "core/ui/UIManager.h"
 #include "engine/ui/UiSurvey.h"
 #include "objects/boxes/Box.h"
@@ -12,6 +11,7 @@
 #include "player/Player.h"
 #include "player/hands/PlayerHandContainer.h"
 #include "playtest/skills/Furnishing.h"
+#include "playtest/skills/Restaurant.h"
 #include "playtest/skills/Serving.h"
 #include "playtest/skills/Stocking.h"
 #include "playtest/skills/Walking.h"
@@ -35,7 +35,7 @@ bool ClosesAWindow(SceneObject& control) {
 }
 
 TrashCan& StaffTrashCan() {
-    TrashCan* can = StoreManager::Instance()->Store()->GetFirstStaffTrashCan();
+    TrashCan* can = TheStore().GetFirstStaffTrashCan();
     if (!can) throw Stuck("the restaurant has no staff trash can");
     return *can;
 }
@@ -67,7 +67,7 @@ void Dock(Pilot& pilot, Furniture& station) {
 std::optional<Vec2> PointOnACloseButton() {
     for (const Engine::UiSurvey::Item& control : Engine::UiSurvey::Controls())
         if (ClosesAWindow(*control.object))
-            if (const auto point = Engine::UiSurvey::PointOn(*control.object)) return point;
+            if (auto point = Engine::UiSurvey::PointOn(*control.object)) return point;
     return std::nullopt;
 }
 

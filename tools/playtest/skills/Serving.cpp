@@ -2,8 +2,6 @@
 
 #include <fmt/format.h>
 
-#include "core/store/Store.h"
-#include "core/store/StoreManager.h"
 #include "core/ui/InGameUI.h"
 #include "core/ui/UIManager.h"
 #include "engine/base/Text.h"
@@ -11,6 +9,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "playtest/skills/Handling.h"
+#include "playtest/skills/Restaurant.h"
 #include "playtest/skills/Walking.h"
 #include "service/checkout/Calculator.h"
 #include "service/checkout/Counter.h"
@@ -23,21 +22,16 @@
 #include "service/dining/PickupDesk.h"
 #include "service/orders/OrderManagerController.h"
 #include "service/orders/OrderView.h"
-#include "service/routing/StandingPieces.h"
 
 namespace Playtest {
 namespace {
-
-Store& TheStore() {
-    return *StoreManager::Instance()->Store();
-}
 
 Calculator& TheCalculator() {
     return *UIManager::InGameUI()->Calculator();
 }
 
 std::vector<Counter*> Counters() {
-    return StandingPieces<Counter>(TheStore().GetFurnitureDictionary(FurnitureType::Counter));
+    return Standing<Counter>(FurnitureType::Counter);
 }
 
 void PressKey(Pilot& pilot, std::string_view layout, std::string_view key) {
@@ -127,7 +121,7 @@ void TakePayment(Pilot& pilot, float patience) {
 }
 
 OrderView* ServableTicket() {
-    const auto desks = StandingPieces<PickupDesk>(TheStore().GetFurnitureDictionary(FurnitureType::PickupDesk));
+    const auto desks = Standing<PickupDesk>(FurnitureType::PickupDesk);
     if (std::ranges::none_of(desks, &PickupDesk::GetEmptyTray)) return nullptr;
     return OrderManagerController::Instance()->GetEnabledOrderView();
 }
@@ -138,7 +132,7 @@ void ServeTicket(Pilot& pilot) {
     const OrderPtr order = ticket->Order();
     const auto* button = ticket->Get<Engine::Button>();
     // A ticket that is sliding can get out from under the finger, or lie beneath its neighbour.
-    pilot.Await([&] { return !Engine::Tweens::IsTweening(ticket) && pilot.CanPress(button); }, 3);
+    pilot.Await([&] { return !Engine::Tweens::IsAnimating(ticket) && pilot.CanPress(button); }, 3);
     for (int tries = 0; tries < 3 && ticket->Order() == order; ++tries) pilot.Press(button);
     if (ticket->Order() == order) throw Stuck("a tap on a lit ticket did not serve it");
 }

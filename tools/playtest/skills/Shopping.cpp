@@ -3,7 +3,6 @@
 #include <fmt/core.h>
 
 #include "core/data/DataBase.h"
-#include "core/store/StoreManager.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Slider.h"
@@ -12,6 +11,7 @@
 #include "kitchen/food/FoodManager.h"
 #include "player/interaction/InteractableSprite.h"
 #include "playtest/skills/Handling.h"
+#include "playtest/skills/Restaurant.h"
 #include "playtest/skills/Walking.h"
 #include "shop/board/MenuBoardGroup.h"
 #include "shop/cart/Cart.h"
@@ -27,7 +27,7 @@ using namespace Game::Computer;
 namespace Playtest {
 namespace {
 
-constexpr float READING_DISTANCE = 2.4f;
+constexpr float ReadingDistance = 2.4f;
 
 template <class Record, class Id>
 const Record& RecordOf(Id id) {
@@ -159,11 +159,11 @@ SceneObject& OpenPriceWindow(Pilot& pilot, FoodType food) {
     CloseComputer(pilot);
     ClosePriceWindow(pilot);
     FreeHands(pilot);
-    const InteractableSprite* front = StoreManager::Instance()->Store()->MenuBoard()->GetInteractableSprite(food);
+    const InteractableSprite* front = TheStore().MenuBoard()->GetInteractableSprite(food);
     if (!front) throw Stuck(fmt::format("{} is not on the menu board", EnumName(food)));
     // The kitchen's side of the board is the nearer one for a player at work.
     SceneObject& back = Below(front->Object(), "../../Back/" + front->Object()->Name());
-    WalkTo(pilot, (back.Position() - back.Forward() * READING_DISTANCE) * Vec3(1, 0, 1), back.Position());
+    WalkTo(pilot, (back.Position() - back.Forward() * ReadingDistance) * Vec3(1, 0, 1), back.Position());
     Reach(pilot, back);
     pilot.Tap(back);
     pilot.WaitUntil([&window] { return window.IsActive(); }, 1, "the price window to open");

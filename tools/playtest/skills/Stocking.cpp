@@ -1,6 +1,5 @@
 #include "playtest/skills/Stocking.h"
 
-#include "core/store/StoreManager.h"
 #include "core/ui/UIManager.h"
 #include "kitchen/ingredients/Ingredient.h"
 #include "kitchen/ingredients/IngredientContainer.h"
@@ -11,6 +10,7 @@
 #include "player/Player.h"
 #include "player/hands/PlayerHandContainer.h"
 #include "playtest/skills/Handling.h"
+#include "playtest/skills/Restaurant.h"
 #include "playtest/skills/Walking.h"
 
 namespace Playtest {
@@ -22,7 +22,7 @@ Engine::Button* PlaceButton() {
 
 std::vector<Furniture*> StandingFurniture() {
     std::vector<Furniture*> standing;
-    for (const auto& [type, pieces] : StoreManager::Instance()->Store()->FurnitureTypeDict)
+    for (const auto& [type, pieces] : TheStore().FurnitureTypeDict)
         for (const auto& [id, piece] : pieces)
             if (piece->StandsInRestaurant()) standing.push_back(piece);
     return standing;
@@ -49,7 +49,7 @@ bool IsAimedAt(const IngredientBox& box, const Furniture& piece) {
 
 std::vector<IngredientBox*> IngredientBoxes() {
     std::vector<IngredientBox*> boxes;
-    for (const auto& [id, box] : StoreManager::Instance()->Store()->BoxTypeDict[BoxType::IngredientBox])
+    for (const auto& [id, box] : TheStore().BoxTypeDict[BoxType::IngredientBox])
         boxes.push_back(static_cast<IngredientBox*>(box.Get()));
     return boxes;
 }

@@ -25,9 +25,9 @@ Joystick* Stick() {
 /// Yaw to the right and pitch upward.
 Vec2 TurnTowards(Vec3 point) {
     const SceneObject* head = Player::Current()->FpsBodyAnchor();
-    Vec3 wanted = ToEuler(LookRotation(point - head->Position()));
+    Vec3 wanted = ToEuler(RotationFacing(point - head->Position()));
     Vec3 present = head->EulerAngles();
-    return {DeltaAngle(present.y, wanted.y), -DeltaAngle(present.x, wanted.x)};
+    return {ShortestTurn(present.y, wanted.y), -ShortestTurn(present.x, wanted.x)};
 }
 
 Vec2 FreeSpotOnLookPanel() {

@@ -2,8 +2,6 @@
 
 #include <fmt/core.h>
 
-#include <ranges>
-
 #include "core/ui/UIManager.h"
 #include "engine/nav/Navigation.h"
 #include "engine/physics/Collider.h"
@@ -142,7 +140,8 @@ public:
                     places.emplace_back(WayTo(*feet).length + radius, Flat(*feet));
         std::ranges::stable_sort(places, {}, &std::pair<float, Vec3>::first);
 
-        for (Vec3 feet : places | std::views::values) {
+        for (const auto& place : places) {
+            const Vec3 feet = place.second;
             if (std::ranges::any_of(failed, [feet](Vec3 other) { return glm::distance(feet, other) < 0.5f; })) continue;
             if (auto spot = SpotSeenFrom(feet)) return Vantage{feet, *spot};
         }

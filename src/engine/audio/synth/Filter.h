@@ -15,7 +15,7 @@ public:
     Filter(FilterKind kind, float hz, float q) : _kind(kind), _damping(1 / q) { Tune(hz); }
 
     void Tune(float hz) {
-        _g = std::tan(std::numbers::pi_v<float> * std::clamp(hz / SAMPLE_RATE, 0.0002f, 0.47f));
+        _g = std::tan(std::numbers::pi_v<float> * std::clamp(hz / SampleRate, 0.0002f, 0.47f));
         _scale = 1 / (1 + _g * (_g + _damping));
     }
 

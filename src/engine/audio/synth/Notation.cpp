@@ -11,10 +11,10 @@
 namespace Engine::Synth {
 namespace {
 
-constexpr int DEEPEST_PHRASE = 8;
-constexpr double TOLERANCE = 0.001;
-constexpr float ACCENT = 1.35f;
-constexpr float GHOST = 0.55f;
+constexpr int DeepestPhrase = 8;
+constexpr double Tolerance = 0.001;
+constexpr float Accent = 1.35f;
+constexpr float Ghost = 0.55f;
 
 double Number(std::string_view text) {
     if (const size_t slash = text.find('/'); slash != std::string_view::npos)
@@ -28,9 +28,9 @@ double Number(std::string_view text) {
 
 /// A note name such as "F#4", a frequency, or "x" for an instrument that has no pitch.
 float Frequency(std::string_view name) {
-    constexpr std::string_view SCALE = "C D EF G A B";
+    constexpr std::string_view Scale = "C D EF G A B";
     if (name == "x") return Note{}.hz;
-    const size_t letter = name.size() < 2 ? std::string_view::npos : SCALE.find(name[0]);
+    const size_t letter = name.size() < 2 ? std::string_view::npos : Scale.find(name[0]);
     if (letter == std::string_view::npos) return static_cast<float>(Number(name));
     const int accidental = name[1] == '#' ? 1 : name[1] == 'b' ? -1 : 0;
     const double octave = Number(name.substr(accidental != 0 ? 2 : 1));
@@ -47,7 +47,7 @@ void Expand(const Notation& notation, const std::string& text, int depth, std::v
         const size_t end = std::min(word.find_first_of(":!?"), word.size());
         const auto phrase = notation.phrases.find(word.substr(1, end - 1));
         if (phrase == notation.phrases.end()) throw std::invalid_argument(fmt::format("no phrase \"{}\"", word));
-        if (depth == DEEPEST_PHRASE) throw std::invalid_argument(fmt::format("phrase \"{}\" holds itself", word));
+        if (depth == DeepestPhrase) throw std::invalid_argument(fmt::format("phrase \"{}\" holds itself", word));
         Expand(notation, phrase->second + word.substr(end), depth + 1, words);
     }
 }
@@ -55,7 +55,7 @@ void Expand(const Notation& notation, const std::string& text, int depth, std::v
 } // namespace
 
 float Notation::Seconds(double beat) const {
-    if (std::abs(beat - std::floor(beat) - 0.5) < TOLERANCE) beat += swing - 0.5;
+    if (std::abs(beat - std::floor(beat) - 0.5) < Tolerance) beat += swing - 0.5;
     return static_cast<float>(beat * 60 / tempo);
 }
 
@@ -68,11 +68,11 @@ std::vector<Note> Notation::Read(const std::string& text, float first) const {
     double beats = 1;
     for (std::string word : words) {
         if (word == "|") {
-            if (std::abs(std::remainder(beat, beatsPerBar)) > TOLERANCE)
+            if (std::abs(std::remainder(beat, beatsPerBar)) > Tolerance)
                 throw std::invalid_argument(fmt::format("a bar line falls at beat {:.2f}, inside a bar", beat));
             continue;
         }
-        const float gain = word.back() == '!' ? ACCENT : word.back() == '?' ? GHOST : 1;
+        const float gain = word.back() == '!' ? Accent : word.back() == '?' ? Ghost : 1;
         if (gain != 1) word.pop_back();
         if (const size_t colon = word.find(':'); colon != std::string::npos) {
             beats = Number(std::string_view(word).substr(colon + 1));

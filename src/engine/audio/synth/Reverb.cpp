@@ -10,13 +10,13 @@ namespace Engine::Synth {
 namespace {
 
 /// Prime lengths, in frames, so that the echoes never line up into a ringing tone.
-constexpr std::array<size_t, 8> ECHO_LENGTHS{743, 977, 1181, 1409, 1637, 1889, 2153, 2437};
-constexpr std::array<size_t, 3> SMEAR_LENGTHS{131, 293, 467};
-constexpr float SMEAR = 0.6f;
+constexpr std::array<size_t, 8> EchoLengths{743, 977, 1181, 1409, 1637, 1889, 2153, 2437};
+constexpr std::array<size_t, 3> SmearLengths{131, 293, 467};
+constexpr float Smear = 0.6f;
 /// The share of the treble that survives each trip round the room.
-constexpr float BRIGHTNESS = 0.55f;
+constexpr float Brightness = 0.55f;
 /// Keeps a dying tail out of the denormal numbers, which are very slow.
-constexpr float FLOOR = 1e-15f;
+constexpr float Floor = 1e-15f;
 
 class Delay {
 public:
@@ -42,25 +42,25 @@ struct Echo {
 } // namespace
 
 void AddReverb(std::span<float> stereo, float amount, float seconds) {
-    std::vector<Delay> smears(SMEAR_LENGTHS.begin(), SMEAR_LENGTHS.end());
+    std::vector<Delay> smears(SmearLengths.begin(), SmearLengths.end());
     std::vector<Echo> echoes;
-    for (const size_t length : ECHO_LENGTHS)
-        echoes.push_back({Delay(length), std::pow(0.001f, static_cast<float>(length) / (seconds * SAMPLE_RATE))});
+    for (const size_t length : EchoLengths)
+        echoes.push_back({Delay(length), std::pow(0.001f, static_cast<float>(length) / (seconds * SampleRate))});
 
     for (size_t i = 0; i + 1 < stereo.size(); i += 2) {
-        float in = (stereo[i] + stereo[i + 1]) / 2 + FLOOR;
+        float in = (stereo[i] + stereo[i + 1]) / 2 + Floor;
         for (Delay& smear : smears) {
-            const float stored = in + SMEAR * smear.Out();
-            in = smear.Out() - SMEAR * stored;
+            const float stored = in + Smear * smear.Out();
+            in = smear.Out() - Smear * stored;
             smear.In(stored);
         }
         float sum = 0;
         for (Echo& echo : echoes) {
-            echo.dulled += BRIGHTNESS * (echo.delay.Out() * echo.feedback - echo.dulled);
+            echo.dulled += Brightness * (echo.delay.Out() * echo.feedback - echo.dulled);
             sum += echo.dulled;
         }
         // Each echo feeds all the others without adding or losing energy.
-        const float shared = sum * 2 / ECHO_LENGTHS.size();
+        const float shared = sum * 2 / EchoLengths.size();
         for (size_t e = 0; e < echoes.size(); ++e) {
             stereo[i + e % 2] += echoes[e].dulled * amount * ((e & 2) != 0 ? -0.5f : 0.5f);
             echoes[e].delay.In(in + echoes[e].dulled - shared);

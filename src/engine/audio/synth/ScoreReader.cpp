@@ -24,10 +24,10 @@ static void Read(const Value& value, Partial& partial) {
 }
 
 static void Read(const Value& value, Wave& wave) {
-    constexpr std::array<std::string_view, 4> NAMES{"sine", "saw", "square", "noise"};
-    const auto found = std::ranges::find(NAMES, value.AsString());
-    if (found == NAMES.end()) value.Fail("expected sine, saw, square or noise");
-    wave = static_cast<Wave>(found - NAMES.begin());
+    constexpr std::array<std::string_view, 4> Names{"sine", "saw", "square", "noise"};
+    const auto found = std::ranges::find(Names, value.AsString());
+    if (found == Names.end()) value.Fail("expected sine, saw, square or noise");
+    wave = static_cast<Wave>(found - Names.begin());
 }
 
 static void Read(const Value& value, FilterSettings& filter) {
@@ -60,10 +60,10 @@ static void Read(const Value& value, Layer& layer) {
 
 namespace {
 
-constexpr float SHORTEST = 0.01f;
-constexpr float LONGEST = 600;
+constexpr float Shortest = 0.01f;
+constexpr float Longest = 600;
 /// A loose player is uneven in strength as well as in time.
-constexpr float LOOSE_GAIN = 0.12f;
+constexpr float LooseGain = 0.12f;
 
 /// One text, or a list of lines.
 std::string ReadLines(const Value& value) {
@@ -158,9 +158,9 @@ struct Player {
         Track track{instrument, scatter ? scatter->Notes(score.length, chance) : WrittenNotes(notation)};
         for (Note& note : track.notes) {
             note.start += loose * chance.Range(-1.0f, 1.0f);
-            note.length = std::clamp(note.length * hold, 0.0f, LONGEST);
+            note.length = std::clamp(note.length * hold, 0.0f, Longest);
             note.hz *= std::exp2((semitones + transpose) / 12);
-            note.gain *= gain * (loose > 0 ? 1 + LOOSE_GAIN * chance.Range(-1.0f, 1.0f) : 1);
+            note.gain *= gain * (loose > 0 ? 1 + LooseGain * chance.Range(-1.0f, 1.0f) : 1);
             note.pan = std::clamp(pan.Draw(chance), -1.0f, 1.0f);
         }
         return track;
@@ -193,7 +193,7 @@ Score ReadScore(const Value& description, int variant) {
 
     if (notation.tempo <= 0 || score.reverbTime <= 0) description.Fail("tempo and reverbTime must be above 0");
     if (beats) score.length = notation.Seconds(*beats);
-    if (score.length < SHORTEST || score.length > LONGEST) description.Fail("a sound lasts from 0.01 to 600 seconds");
+    if (score.length < Shortest || score.length > Longest) description.Fail("a sound lasts from 0.01 to 600 seconds");
     if (variant < 0 || variant >= std::ssize(variants))
         description.Fail("there is no variant " + std::to_string(variant));
     for (const Player& player : players) {

@@ -12,20 +12,20 @@
 namespace Engine::Synth {
 namespace {
 
-constexpr float PEAK = 0.89f;
-constexpr float LOUDNESS_WINDOW = 0.1f;
-constexpr float END_FADE = 0.02f;
+constexpr float Peak = 0.89f;
+constexpr float LoudnessWindow = 0.1f;
+constexpr float EndFade = 0.02f;
 /// Room past the end of a seamless clip for its last notes to ring out.
-constexpr float RING_OUT = 3;
+constexpr float RingOut = 3;
 /// A repeated note is played this many ways at most, and copied after that.
-constexpr size_t TAKES = 23;
+constexpr size_t Takes = 23;
 
 size_t ToFrames(float seconds) {
-    return static_cast<size_t>(std::lround(std::max(0.0, static_cast<double>(seconds) * SAMPLE_RATE)));
+    return static_cast<size_t>(std::lround(std::max(0.0, static_cast<double>(seconds) * SampleRate)));
 }
 
 void AddTrack(std::vector<float>& mix, const Track& track, RandomStream& chance) {
-    const size_t takes = Varies(track.instrument) ? TAKES : 1;
+    const size_t takes = Varies(track.instrument) ? Takes : 1;
     std::map<std::tuple<float, long, size_t>, std::vector<float>> played;
     for (size_t n = 0; n < track.notes.size(); ++n) {
         const Note& note = track.notes[n];
@@ -63,13 +63,13 @@ float Loudness(const std::vector<float>& mix, size_t window) {
 Samples Level(const std::vector<float>& mix, const Score& score) {
     float peak = 1e-6f;
     for (const float value : mix) peak = std::max(peak, std::abs(value));
-    const float loudness = Loudness(mix, ToFrames(score.seamless ? score.length : LOUDNESS_WINDOW));
-    const float gain = std::min(std::pow(10.0f, score.loudness / 20) / std::max(loudness, 1e-6f), PEAK / peak);
+    const float loudness = Loudness(mix, ToFrames(score.seamless ? score.length : LoudnessWindow));
+    const float gain = std::min(std::pow(10.0f, score.loudness / 20) / std::max(loudness, 1e-6f), Peak / peak);
 
     Samples samples;
     samples.values.resize(mix.size());
     std::ranges::transform(mix, samples.values.begin(),
-                           [gain](float value) { return static_cast<int16_t>(value * gain * Samples::FULL_SCALE); });
+                           [gain](float value) { return static_cast<int16_t>(value * gain * Samples::FullScale); });
     return samples;
 }
 
@@ -77,7 +77,7 @@ Samples Level(const std::vector<float>& mix, const Score& score) {
 
 Samples Synthesise(const Score& score) {
     const size_t size = ToFrames(score.length) * 2;
-    std::vector<float> mix(size + (score.seamless ? ToFrames(RING_OUT + score.reverbTime) * 2 : 0));
+    std::vector<float> mix(size + (score.seamless ? ToFrames(RingOut + score.reverbTime) * 2 : 0));
     RandomStream chance(score.seed + 1);
     for (const Track& track : score.tracks) AddTrack(mix, track, chance);
     if (score.reverb > 0) AddReverb(mix, score.reverb, score.reverbTime);
@@ -86,7 +86,7 @@ Samples Synthesise(const Score& score) {
         for (size_t i = size; i < mix.size(); ++i) mix[i % size] += mix[i];
         mix.resize(size);
     } else {
-        const size_t fade = std::min(size, ToFrames(END_FADE) * 2);
+        const size_t fade = std::min(size, ToFrames(EndFade) * 2);
         for (size_t i = 0; i < fade; ++i) mix[size - 1 - i] *= static_cast<float>(i) / static_cast<float>(fade);
     }
     return Level(mix, score);

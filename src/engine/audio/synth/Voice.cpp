@@ -10,15 +10,15 @@
 namespace Engine::Synth {
 namespace {
 
-constexpr float TURN = 2 * std::numbers::pi_v<float>;
-constexpr float STEP = 1.0f / SAMPLE_RATE;
-constexpr float INAUDIBLE = 0.0003f;
+constexpr float Turn = 2 * std::numbers::pi_v<float>;
+constexpr float FrameSeconds = 1.0f / SampleRate;
+constexpr float Inaudible = 0.0003f;
 /// After this many decay times a sound is some 70 dB down.
-constexpr float DECAYS_TO_SILENCE = 8;
+constexpr float DecaysToSilence = 8;
 
 /// Pitch, filters and envelope are worked out once for this many frames.
-constexpr size_t BLOCK = 16;
-using Block = std::array<float, BLOCK>;
+constexpr size_t BlockFrames = 16;
+using Block = std::array<float, BlockFrames>;
 
 /// Rounds off the jump of a saw, which would otherwise fold back as harsh false tones.
 float Edge(float phase, float step) {
@@ -38,11 +38,11 @@ public:
         : _wave(wave),
           _ratio(partial.ratio),
           _gain(partial.gain),
-          _fade(partial.decay > 0 ? std::exp(-STEP / partial.decay) : 1) {}
+          _fade(partial.decay > 0 ? std::exp(-FrameSeconds / partial.decay) : 1) {}
 
     void AddTo(Block& block, float hz, RandomStream& chance) {
-        const float step = hz * _ratio * STEP;
-        if (_gain < INAUDIBLE || (_wave != Wave::Noise && step > 0.45f)) return;
+        const float step = hz * _ratio * FrameSeconds;
+        if (_gain < Inaudible || (_wave != Wave::Noise && step > 0.45f)) return;
         if (_wave == Wave::Sine) {
             AddSine(block, step);
             return;
@@ -58,8 +58,8 @@ private:
     void AddSine(Block& block, float step) {
         if (step != _step) {
             _step = step;
-            _turnX = std::cos(TURN * step);
-            _turnY = std::sin(TURN * step);
+            _turnX = std::cos(Turn * step);
+            _turnY = std::sin(Turn * step);
         }
         for (float& value : block) {
             value += _gain * _y;
@@ -96,21 +96,21 @@ struct SweptFilter {
 };
 
 float Envelope(const Layer& layer, float time, float held) {
-    float level = layer.gain * std::min(1.0f, time / std::max(layer.attack, STEP));
+    float level = layer.gain * std::min(1.0f, time / std::max(layer.attack, FrameSeconds));
     if (layer.decay > 0) level *= std::exp(-std::max(0.0f, time - layer.attack) / layer.decay);
     if (time > held) {
-        const float left = std::max(0.0f, 1 - (time - held) / std::max(layer.release, STEP));
+        const float left = std::max(0.0f, 1 - (time - held) / std::max(layer.release, FrameSeconds));
         level *= left * left;
     }
     if (layer.tremolo.depth > 0)
-        level *= 1 - layer.tremolo.depth * (1 - std::cos(TURN * layer.tremolo.rate * time)) / 2;
+        level *= 1 - layer.tremolo.depth * (1 - std::cos(Turn * layer.tremolo.rate * time)) / 2;
     return level;
 }
 
 void AddLayer(std::vector<float>& out, const Layer& layer, float noteHz, float held, RandomStream& chance) {
     float length = held + layer.release;
-    if (layer.decay > 0) length = std::min(length, layer.attack + layer.decay * DECAYS_TO_SILENCE);
-    const size_t frames = (static_cast<size_t>(length * SAMPLE_RATE) / BLOCK + 1) * BLOCK;
+    if (layer.decay > 0) length = std::min(length, layer.attack + layer.decay * DecaysToSilence);
+    const size_t frames = (static_cast<size_t>(length * SampleRate) / BlockFrames + 1) * BlockFrames;
     if (out.size() < frames) out.resize(frames);
 
     const float baseHz = layer.hz.high > 0 ? layer.hz.Draw(chance) : noteHz;
@@ -124,10 +124,10 @@ void AddLayer(std::vector<float>& out, const Layer& layer, float noteHz, float h
     }
 
     float level = 0;
-    for (size_t first = 0; first < frames; first += BLOCK) {
-        const float time = static_cast<float>(first) * STEP;
+    for (size_t first = 0; first < frames; first += BlockFrames) {
+        const float time = static_cast<float>(first) * FrameSeconds;
         float semitones = bend != 0 ? bend * std::exp(-time / layer.bendTime) : 0;
-        if (layer.vibrato.depth > 0) semitones += layer.vibrato.depth * std::sin(TURN * layer.vibrato.rate * time);
+        if (layer.vibrato.depth > 0) semitones += layer.vibrato.depth * std::sin(Turn * layer.vibrato.rate * time);
         const float hz = semitones != 0 ? baseHz * std::exp2(semitones / 12) : baseHz;
 
         Block block{};
@@ -136,8 +136,8 @@ void AddLayer(std::vector<float>& out, const Layer& layer, float noteHz, float h
             if (swept.octaves != 0) swept.filter.Tune(swept.hz * std::exp2(swept.octaves * time / length));
             for (float& value : block) value = swept.filter.Pass(value);
         }
-        const float rise = (Envelope(layer, time + BLOCK * STEP, held) - level) / BLOCK;
-        for (size_t i = 0; i < BLOCK; ++i) {
+        const float rise = (Envelope(layer, time + BlockFrames * FrameSeconds, held) - level) / BlockFrames;
+        for (size_t i = 0; i < BlockFrames; ++i) {
             level += rise;
             out[first + i] += block[i] * level;
         }

@@ -30,7 +30,7 @@ struct Style {
     float shade = 0.1f;
 
     void Describe(Fields& part) {
-        if (const auto color = part.Take("color")) colors = color->IsList() ? color->AsList() : std::vector{*color};
+        if (const auto color = part.Take("color")) colors = color->AsOneOrMany();
         if (const auto given = part.Take("glow")) glow = given->IsBool() ? given->AsBool() : Clamp01(given->AsFloat());
         part("glass", opacity);
         part("shine", shine);

@@ -44,8 +44,10 @@ void MeshPainter::Add(const Copy& copy) {
 
     const Mat4 rows = glm::transpose(copy.matrix);
     const size_t solid = mesh.solidIndices, all = mesh.indices.size();
+    const bool isMirrored = volume < 0;
+    const bool isRimmed = copy.rimWidth > 0;
     const auto itemOf = [&](size_t firstIndex, size_t endIndex, Color color, Vec4 extra) {
-        return Item{{mesh.number, volume<0, copy.rimWidth> 0, firstIndex, endIndex},
+        return Item{{mesh.number, isMirrored, isRimmed, firstIndex, endIndex},
                     glm::distance(bounds.center, _frame->eye),
                     {{rows[0], rows[1], rows[2]}, color.ToVec4(), extra}};
     };

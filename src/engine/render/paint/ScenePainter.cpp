@@ -3,13 +3,13 @@
 #include "engine/render/ContactShadow.h"
 #include "engine/render/Foreground.h"
 #include "engine/render/Frame.h"
-#include "engine/render/LineRenderer.h"
-#include "engine/render/MeshRenderer.h"
 #include "engine/render/Outline.h"
-#include "engine/render/ParticleSystem.h"
+#include "engine/render/ParticleEmitter.h"
 #include "engine/render/Sky.h"
 #include "engine/render/SpriteCache.h"
-#include "engine/render/SpriteRenderer.h"
+#include "engine/render/WorldLine.h"
+#include "engine/render/WorldModel.h"
+#include "engine/render/WorldSprite.h"
 #include "engine/render/gl/State.h"
 #include "engine/render/model/Models.h"
 #include "engine/scene/Time.h"
@@ -22,10 +22,10 @@ constexpr float UnseenPixels = 0.8f;
 constexpr float DashSpeed = 0.5f;
 constexpr Color ShadowColor{0.13f, 0.07f, 0.08f};
 
-std::unordered_map<const MeshRenderer*, const Outline*> OutlinedRenderers() {
-    std::unordered_map<const MeshRenderer*, const Outline*> outlined;
+std::unordered_map<const WorldModel*, const Outline*> OutlinedRenderers() {
+    std::unordered_map<const WorldModel*, const Outline*> outlined;
     for (const Outline* outline : Roster<Outline>::All()) {
-        for (const MeshRenderer* renderer : outline->Renderers()) {
+        for (const WorldModel* renderer : outline->Renderers()) {
             if (renderer && renderer->Object()->IsUnder(outline->Object())) outlined.emplace(renderer, outline);
         }
     }
@@ -68,7 +68,7 @@ void ScenePainter::PaintSeeThrough(const Frame& frame) {
 
 void ScenePainter::AddMeshes(const Frame& frame) {
     const auto outlined = OutlinedRenderers();
-    for (const MeshRenderer* renderer : Roster<MeshRenderer>::All()) {
+    for (const WorldModel* renderer : Roster<WorldModel>::All()) {
         if (!renderer->Mesh()) continue;
         const Mat4 matrix = Foreground::Place(*renderer->Object(), frame.eye);
         for (const ShadowPatch& shadow : renderer->Mesh()->shadows) AddShadow(frame, shadow.Transformed(matrix));
@@ -96,7 +96,7 @@ void ScenePainter::AddContactShadows(const Frame& frame) {
         const SceneObject& object = *shadow->Object();
         const Vec3 position = object.Position();
         const Vec2 half = shadow->size * glm::abs(Vec2(object.WorldScale().x, object.WorldScale().z)) / 2.0f;
-        const Quat heading = LookRotation(Flat(object.Forward()));
+        const Quat heading = RotationFacing(Flat(object.Forward()));
         AddShadow(frame, {{position.x, shadow->floor, position.z},
                           heading * Axis::Right * half.x,
                           heading * Axis::Forward * half.y,
@@ -121,7 +121,7 @@ void ScenePainter::AddSprites(const Frame& frame) {
         float depth;
     };
     std::vector<Shown> shown;
-    for (const SpriteRenderer* renderer : Roster<SpriteRenderer>::All()) {
+    for (const WorldSprite* renderer : Roster<WorldSprite>::All()) {
         const Mat4 matrix = Foreground::Place(*renderer->Object(), frame.eye);
         const Vec2 half = renderer->Size() / 2.0f;
         const PatchPainter::Patch patch{matrix[3], matrix[0] * half.x, matrix[1] * half.y, renderer->Color()};
@@ -138,7 +138,7 @@ void ScenePainter::AddSprites(const Frame& frame) {
 }
 
 void ScenePainter::AddLines(const Frame& frame) {
-    for (const LineRenderer* line : Roster<LineRenderer>::All()) {
+    for (const WorldLine* line : Roster<WorldLine>::All()) {
         const float radius = line->width / 2, period = 2 * line->dash + line->width;
         const auto addStroke = [&](Vec3 from, Vec3 to, Vec3 direction) {
             const Vec3 center = (from + to) / 2.0f;
@@ -161,7 +161,7 @@ void ScenePainter::AddLines(const Frame& frame) {
 }
 
 void ScenePainter::AddParticles(const Frame& frame) {
-    for (const ParticleSystem* system : Roster<ParticleSystem>::All()) {
+    for (const ParticleEmitter* system : Roster<ParticleEmitter>::All()) {
         for (const auto& [position, size, color] : system->Particles()) {
             const PatchPainter::Patch patch{position, frame.right * size / 2.0f, frame.up * size / 2.0f, color};
             if (Sees(frame, patch)) _patches.AddBlob(patch, size / 2, system->Softness());

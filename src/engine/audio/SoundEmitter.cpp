@@ -1,4 +1,4 @@
-#include "engine/audio/AudioSource.h"
+#include "engine/audio/SoundEmitter.h"
 
 #include "engine/assets/Fields.h"
 #include "engine/audio/Audio.h"
@@ -9,11 +9,11 @@
 namespace Engine {
 namespace {
 
-constexpr float LOWEST_PITCH = 0.05f;
+constexpr float LowestPitch = 0.05f;
 /// How much the far ear loses of a sound that is straight to one side.
-constexpr float HEAD_SHADOW = 0.55f;
+constexpr float HeadShadow = 0.55f;
 
-Mixer::Controls ControlsOf(const AudioSource& source, Vec2 falloff) {
+Mixer::Controls ControlsOf(const SoundEmitter& source, Vec2 falloff) {
     Mixer::Controls controls{source.Volume(), source.Volume(), source.Pitch(), source.Loop()};
     const Camera* camera = falloff.y > falloff.x ? Camera::Main() : nullptr;
     if (!camera) return controls;
@@ -22,51 +22,49 @@ Mixer::Controls ControlsOf(const AudioSource& source, Vec2 falloff) {
     const float distance = glm::length(offset);
     const float nearness = Clamp01((falloff.y - distance) / (falloff.y - falloff.x));
     const float side = glm::dot(offset, camera->Object()->Right()) / std::max(distance, 1.0f);
-    controls.left *= nearness * nearness * (1 - HEAD_SHADOW * std::max(side, 0.0f));
-    controls.right *= nearness * nearness * (1 - HEAD_SHADOW * std::max(-side, 0.0f));
+    controls.left *= nearness * nearness * (1 - HeadShadow * std::max(side, 0.0f));
+    controls.right *= nearness * nearness * (1 - HeadShadow * std::max(-side, 0.0f));
     return controls;
 }
 
 } // namespace
 
-void AudioSource::Describe(Fields& fields) {
+void SoundEmitter::Describe(Fields& fields) {
     fields("clip", _clip);
     if (const auto volume = fields.Take("volume")) SetVolume(volume->AsFloat());
     if (const auto pitch = fields.Take("pitch")) SetPitch(pitch->AsFloat());
     fields("loop", _loop);
     fields("playOnCreate", _playOnCreate);
     fields("falloff", _falloff);
-    fields.Operation("Play", this, &AudioSource::Play);
-    fields.Operation("Stop", this, &AudioSource::Stop);
 }
 
-void AudioSource::OnStart() {
+void SoundEmitter::OnStart() {
     if (_playOnCreate && !IsPlaying()) Play();
 }
 
-void AudioSource::SetClip(const AudioClip& clip) {
+void SoundEmitter::SetClip(const AudioClip& clip) {
     if (clip == _clip) return;
     Stop();
     _clip = clip;
 }
 
-void AudioSource::SetVolume(float volume) {
+void SoundEmitter::SetVolume(float volume) {
     _volume = std::clamp(volume, 0.0f, 1.0f);
 }
 
-void AudioSource::SetPitch(float pitch) {
+void SoundEmitter::SetPitch(float pitch) {
     Rebase();
-    _pitch = std::max(pitch, LOWEST_PITCH);
+    _pitch = std::max(pitch, LowestPitch);
 }
 
-void AudioSource::SetLoop(bool loop) {
+void SoundEmitter::SetLoop(bool loop) {
     Rebase();
     _loop = loop;
     // Steering stops with the frame clock, which may be a little ahead of the device.
     if (_started) Steer();
 }
 
-void AudioSource::Play() {
+void SoundEmitter::Play() {
     Stop();
     if (!_clip || !Enabled() || !Object()->IsActive()) return;
     _started = true;
@@ -75,35 +73,35 @@ void AudioSource::Play() {
     JoinOutput();
 }
 
-void AudioSource::Stop() {
+void SoundEmitter::Stop() {
     _started = false;
     if (const uint64_t voice = std::exchange(_voice, 0)) Audio::Output()->Stop(voice);
 }
 
-bool AudioSource::IsPlaying() const {
+bool SoundEmitter::IsPlaying() const {
     return _started && (_loop || Position() < _clip.Length());
 }
 
-double AudioSource::Position() const {
+double SoundEmitter::Position() const {
     const double position = _basePosition + std::max(0.0, Time::PreciseNow() - _baseTime) * _pitch;
     return _loop ? std::fmod(position, _clip.Length()) : position;
 }
 
-void AudioSource::Rebase() {
+void SoundEmitter::Rebase() {
     _started = IsPlaying();
     if (!_started) return;
     _basePosition = Position();
     _baseTime = Time::PreciseNow();
 }
 
-void AudioSource::JoinOutput() {
+void SoundEmitter::JoinOutput() {
     Mixer* mixer = Audio::Output();
     if (!mixer || _voice != 0 || !IsPlaying()) return;
     _voice = mixer->Start(_clip.Sound(), ControlsOf(*this, _falloff), Position());
     Audio::Follow(this);
 }
 
-void AudioSource::Steer() const {
+void SoundEmitter::Steer() const {
     if (_voice != 0) Audio::Output()->Steer(_voice, ControlsOf(*this, _falloff));
 }
 

@@ -1,4 +1,4 @@
-#include "engine/render/ParticleSystem.h"
+#include "engine/render/ParticleEmitter.h"
 
 #include "engine/assets/Fields.h"
 #include "engine/render/Scramble.h"
@@ -6,22 +6,22 @@
 
 namespace Engine {
 
-void ParticleSystem::Play() {
+void ParticleEmitter::Play() {
     const double now = Time::PreciseNow();
     if (_loop && now < _end) return;
     _start = now;
     _end = _loop ? std::numeric_limits<double>::infinity() : now + (_rate > 0 ? _duration : 0);
 }
 
-void ParticleSystem::Stop() {
+void ParticleEmitter::Stop() {
     _end = std::min(_end, Time::PreciseNow());
 }
 
-bool ParticleSystem::IsPlaying() const {
+bool ParticleEmitter::IsPlaying() const {
     return Time::PreciseNow() < _end + _lifetime.y;
 }
 
-std::vector<ParticleSystem::Particle> ParticleSystem::Particles() const {
+std::vector<ParticleEmitter::Particle> ParticleEmitter::Particles() const {
     std::vector<Particle> particles;
     if (!IsPlaying()) return particles;
     const double elapsed = Time::PreciseNow() - _start, emitting = std::min(elapsed, _end - _start);
@@ -37,12 +37,12 @@ std::vector<ParticleSystem::Particle> ParticleSystem::Particles() const {
     return particles;
 }
 
-void ParticleSystem::AddIfAlive(std::vector<Particle>& particles, uint32_t number, double birth) const {
+void ParticleEmitter::AddIfAlive(std::vector<Particle>& particles, uint32_t number, double birth) const {
     Scramble chance(number + static_cast<uint32_t>(std::fmod(_start * 1000, 1e9)));
     const auto age = static_cast<float>(Time::PreciseNow() - birth);
     const float progress = age / chance.Between(_lifetime);
     if (!(progress < 1)) return;
-    const Vec3 origin = Object()->TransformPoint(chance.InCube() * _area * 0.5f);
+    const Vec3 origin = Object()->PointToWorld(chance.InCube() * _area * 0.5f);
     const Quat heading = FromEuler(Vec3{_spread * std::sqrt(chance.Next()), 360 * chance.Next(), 0});
     const Vec3 velocity = Object()->Rotation() * heading * Axis::Up * chance.Between(_speed);
     Color color = Lerp(_color, _endColor, progress);
@@ -52,17 +52,17 @@ void ParticleSystem::AddIfAlive(std::vector<Particle>& particles, uint32_t numbe
                          Lerp(_size.x, _size.y, progress) * chance.Between({0.8f, 1.2f}), color});
 }
 
-void ParticleSystem::OnEnable() {
+void ParticleEmitter::OnEnable() {
     Drawn::OnEnable();
     if (_playOnEnable) Play();
 }
 
-void ParticleSystem::OnDisable() {
+void ParticleEmitter::OnDisable() {
     Drawn::OnDisable();
     Clear();
 }
 
-void ParticleSystem::Describe(Fields& fields) {
+void ParticleEmitter::Describe(Fields& fields) {
     fields("rate", _rate);
     fields("burst", _burst);
     if (auto duration = fields.Take("duration")) _duration = std::max(duration->AsFloat(), 0.01f);
@@ -80,8 +80,8 @@ void ParticleSystem::Describe(Fields& fields) {
     fields("area", _area);
     fields("gravity", _gravity);
     fields("soft", _soft);
-    fields.Operation("Play", this, &ParticleSystem::Play);
-    fields.Operation("Stop", this, &ParticleSystem::Stop);
+    fields.Operation("Play", this, &ParticleEmitter::Play);
+    fields.Operation("Stop", this, &ParticleEmitter::Stop);
 }
 
 } // namespace Engine

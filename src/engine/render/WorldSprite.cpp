@@ -1,10 +1,10 @@
-#include "engine/render/SpriteRenderer.h"
+#include "engine/render/WorldSprite.h"
 
 #include "engine/assets/Fields.h"
 
 namespace Engine {
 
-void SpriteRenderer::Describe(Fields& fields) {
+void WorldSprite::Describe(Fields& fields) {
     fields("sprite", _sprite);
     fields("color", _color);
     fields("size", _size);

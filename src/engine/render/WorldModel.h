@@ -11,7 +11,7 @@ struct Mesh;
 /// Draws a model (docs/models.md). Its material is its own: `_BaseColor` multiplies the model's colours or, with an
 /// alpha below 1, makes it a ghost in that colour alone; `_EmissionColor` is added; `_OutlineColor` rims it,
 /// `_OutlineWidth` pixels wide.
-class MeshRenderer : public Renderer {
+class WorldModel : public Renderer {
 public:
     /// Null for none.
     const Engine::Mesh* Mesh() const { return _mesh; }
@@ -37,7 +37,7 @@ private:
                                {"_EmissionColor", Vec4(0, 0, 0, 1)},
                                {"_OutlineColor", Vec4(1)},
                                {"_OutlineWidth", Vec4(0)}};
-    Roster<MeshRenderer> _roster;
+    Roster<WorldModel> _roster;
 };
 
 } // namespace Engine

@@ -8,7 +8,7 @@
 namespace Engine {
 
 /// An unlit picture in the world, read from its object's -z side and seen from both.
-class SpriteRenderer : public Renderer {
+class WorldSprite : public Renderer {
 public:
     Engine::Sprite Sprite() const { return _sprite; }
     void SetSprite(Engine::Sprite sprite) { _sprite = sprite; }
@@ -29,7 +29,7 @@ private:
     Engine::Sprite _sprite;
     Engine::Color _color;
     Vec2 _size{1};
-    Roster<SpriteRenderer> _roster;
+    Roster<WorldSprite> _roster;
 };
 
 } // namespace Engine

@@ -9,7 +9,7 @@ namespace Engine {
 
 /// Plays one clip at a time. Data: clip, volume, pitch, loop, playOnCreate, and "falloff": [near, far], the metres
 /// from the camera between which it fades to silence. Without a falloff it sounds the same everywhere.
-class AudioSource : public Component {
+class SoundEmitter : public Component {
 public:
     const AudioClip& Clip() const { return _clip; }
     /// Another clip stops the one that is playing.
@@ -23,7 +23,6 @@ public:
     bool Loop() const { return _loop; }
     void SetLoop(bool loop);
     /// Acted on before the first frame, so that any creation hook may still change it.
-    bool PlayOnCreate() const { return _playOnCreate; }
     void SetPlayOnCreate(bool playOnCreate) { _playOnCreate = playOnCreate; }
 
     /// From the beginning, cutting off what it was playing. Nothing without a clip or while switched off.

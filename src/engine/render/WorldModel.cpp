@@ -1,19 +1,19 @@
-#include "engine/render/MeshRenderer.h"
+#include "engine/render/WorldModel.h"
 
 #include "engine/assets/Fields.h"
 #include "engine/render/model/Models.h"
 
 namespace Engine {
 
-void MeshRenderer::SetModel(std::string_view name) {
+void WorldModel::SetModel(std::string_view name) {
     _mesh = &Models::Load(name);
 }
 
-Bounds MeshRenderer::LocalBounds() const {
+Bounds WorldModel::LocalBounds() const {
     return _mesh ? _mesh->bounds : Bounds();
 }
 
-void MeshRenderer::Describe(Fields& fields) {
+void WorldModel::Describe(Fields& fields) {
     Models::Swaps swaps;
     swaps.Describe(fields);
     if (auto model = fields.Take("model")) _mesh = &Models::Load(*model, swaps);

@@ -7,7 +7,7 @@ namespace Engine {
 
 /// Round particles thrown out along its object's up. Each is a function of the clock and its own number, so a
 /// system costs nothing unless it is drawn and uses none of the game's chance.
-class ParticleSystem : public Drawn<ParticleSystem> {
+class ParticleEmitter : public Drawn<ParticleEmitter> {
 public:
     struct Particle {
         Vec3 position;

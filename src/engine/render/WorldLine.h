@@ -6,7 +6,7 @@
 namespace Engine {
 
 /// An unlit line through points of the world. With a dash length it is dashed, and the dashes run towards its end.
-class LineRenderer : public Drawn<LineRenderer> {
+class WorldLine : public Drawn<WorldLine> {
 public:
     const std::vector<Vec3>& Points() const { return _points; }
     void SetPoints(std::vector<Vec3> points) { _points = std::move(points); }

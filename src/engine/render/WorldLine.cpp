@@ -1,10 +1,10 @@
-#include "engine/render/LineRenderer.h"
+#include "engine/render/WorldLine.h"
 
 #include "engine/assets/Fields.h"
 
 namespace Engine {
 
-void LineRenderer::Describe(Fields& fields) {
+void WorldLine::Describe(Fields& fields) {
     fields("points", _points);
     fields("width", width);
     fields("color", color);

@@ -11,8 +11,14 @@ std::string Locale(std::string_view key) {
     const auto* record = DataBase::Get<Statics::Locale>(key);
     if (!record) return std::string(key);
 
-    std::string text = record->en;
-    for (size_t at = 0; (at = text.find("\\n", at)) != std::string::npos;) text.replace(at, 2, "\n");
+    // The table writes a line break as the two characters \ and n.
+    std::string text;
+    text.reserve(record->en.size());
+    for (size_t at = 0; at < record->en.size(); ++at) {
+        const bool lineBreak = record->en[at] == '\\' && at + 1 < record->en.size() && record->en[at + 1] == 'n';
+        text += lineBreak ? '\n' : record->en[at];
+        if (lineBreak) ++at;
+    }
     return text;
 }
 

@@ -62,7 +62,11 @@ TEST_F(WindowTest, TheMouseIsAFingerAndTheKeysMoveTheStickAndTypeWithNoSoundDevi
     }
     Process game(fmt::format("-u SDL_VIDEODRIVER {} SDL_AUDIODRIVER=absent {} --data-dir {}", display,
                              BuiltFile("showcase"), DataFolder()));
-    ASSERT_TRUE(Stores("bumps", [](const auto&) { return true; }));
+    if (!Stores("bumps", [](const auto&) { return true; })) {
+        game.Signal(SIGKILL);
+        auto result = game.Finish();
+        FAIL() << "the showcase never dropped its crate; it ended with " << result.exitCode << ":\n" << result.output;
+    }
     Xdotool("search --sync --name Showcase windowmove 0 0 windowfocus --sync");
 
     Click(bell);

@@ -53,6 +53,12 @@ TEST_F(PlaythroughTest, ANewGameIsLedThroughEveryStepInOrder) {
     Restart();
     EXPECT_EQ(StockOf(Stand(), IngredientType::Patty), 6);
     EXPECT_FALSE(pilot->Shows("Tutorial #"));
+    // The hints draw above everything, so they make way for the settings.
+    EXPECT_TRUE(pilot->Shows("Welcome to your diner!"));
+    pilot->Press("SettingButton");
+    EXPECT_FALSE(pilot->Shows("Welcome to your diner!"));
+    pilot->Press("Window/Close");
+    EXPECT_TRUE(pilot->Shows("Welcome to your diner!"));
     int number = -1;
     for (const SceneObject* step : Scene::Find("Tutorial/Steps")->Children()) {
         if (step->Name() == "Done") break;

@@ -52,7 +52,14 @@ void TutorialUI::SetTitleToObjective() {
     if (_tutorialTitle) _tutorialTitle->SetText("Objective");
 }
 
+void TutorialUI::LateUpdate() {
+    if (!_settingsWindow) return;
+    if (!_canvasGroup) _canvasGroup = Get<Engine::UiGroup>();
+    if (_canvasGroup) _canvasGroup->SetAlpha(_settingsWindow->IsActive() ? 0 : 1);
+}
+
 void TutorialUI::Describe(Fields& fields) {
+    fields("_settingsWindow", _settingsWindow);
     fields("_tutorialTitle", _tutorialTitle);
     fields("_tutorialMessage", _tutorialMessage);
 }

@@ -40,6 +40,11 @@ public:
     void Describe(Fields& fields) override;
 
 private:
+    void LateUpdate() override;
+
+    /// During the tutorial this canvas draws above everything, so it steps aside while the settings are open.
+    Ref<SceneObject> _settingsWindow;
+    Ref<Engine::UiGroup> _canvasGroup;
     Ref<Engine::Canvas> _tutorialCanvas;
     Ref<Engine::Label> _tutorialTitle;
     Ref<TutorialMessage> _tutorialMessage;

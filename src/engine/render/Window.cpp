@@ -3,6 +3,11 @@
 #include <GLES3/gl3.h>
 #include <SDL.h>
 
+#include <algorithm>
+#include <array>
+#include <glm/common.hpp>
+#include <string_view>
+
 #ifdef __GLIBC__
 #include <malloc.h>
 #endif

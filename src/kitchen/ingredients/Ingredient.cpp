@@ -65,7 +65,7 @@ void Ingredient::ComeToRest() {
 }
 
 void Ingredient::PlaceWithChildren(ChangeTiming timing, Vec3 targetPosition, Quat targetRotation, SceneObject* parent,
-                                   float duration, Action<> afterAction) {
+                                   float duration, const Action<>& afterAction) {
     const bool changesShape = _type == IngredientType::Fried || std::ranges::count(_changeTimings, timing) > 0;
     if (!changesShape || !_piecesControllerForStacking || !_piecesControllerForContaining)
         return PlaceAtLocalWithDuration(targetPosition, targetRotation, parent, duration, afterAction);

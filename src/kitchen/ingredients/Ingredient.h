@@ -30,7 +30,7 @@ public:
     void InitPoolObject(Vec3 position, Quat rotation, SceneObject* parent);
     /// Flies to a pose under `parent`: part by part if it changes shape at that timing, else as one object.
     void PlaceWithChildren(ChangeTiming timing, Vec3 targetPosition, Quat targetRotation, SceneObject* parent,
-                           float duration = -1, Action<> afterAction = {});
+                           float duration = -1, const Action<>& afterAction = {});
     /// Takes the contained look where it lies.
     void PlaceImmediatlyContain();
     void SetRigidbodyForPieces(bool isEnabled);

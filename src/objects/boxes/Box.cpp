@@ -137,7 +137,7 @@ void Box::ThrowBox() {
     OnThrowOut();
 }
 
-void Box::MoveToTarget(SceneObject* targetTransform, bool useOffset, Action<> /*action*/) {
+void Box::MoveToTarget(SceneObject* targetTransform, bool useOffset, const Action<>& /*action*/) {
     _targetTransform = targetTransform;
     Object()->SetParent(targetTransform);
     OnMoveToTarget(useOffset);

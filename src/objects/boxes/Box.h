@@ -56,7 +56,7 @@ public:
     void EnableThrowButton();
 
     using PlaceableObject::MoveToTarget;
-    void MoveToTarget(SceneObject* targetTransform, bool useOffset, Action<> action = {});
+    void MoveToTarget(SceneObject* targetTransform, bool useOffset, const Action<>& action = {});
     void MoveToPlayerHand();
     /// The flight into a trash can. It shrinks over `duration`, beginning after `waitForSeconds`.
     void MoveBezierWithScale(Vec3 targetPoint, float targetScale, float duration, float waitForSeconds);

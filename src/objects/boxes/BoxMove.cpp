@@ -99,7 +99,7 @@ std::pair<Vec3, Vec3> BoxMove::RestingPose() {
     const Vec3 heldPosition = box.LocalPosition();
     const Quat heldRotation = box.LocalRotation();
     TakeDroppingPose();
-    const std::pair pose(box.Position(), box.EulerAngles());
+    std::pair pose(box.Position(), box.EulerAngles());
     box.SetLocalPose(heldPosition, heldRotation);
     return pose;
 }

@@ -64,7 +64,8 @@ void IngredientBox::SetIngredientsInBox(::IngredientType ingredientType, Vec3 po
 }
 
 void IngredientBox::LoadBox(const IngredientBoxData& data) {
-    const IngredientBoxData record = data; // Opening and closing refresh the box's own.
+    // A copy, since opening and closing refresh the box's own record, which may be what was passed.
+    const IngredientBoxData record = data; // NOLINT(performance-unnecessary-copy-initialization)
     ParentID = record.ParentId();
     IndexFromParent = record.IndexFromParent();
     SetIsEmpty(record.IsEmpty());

@@ -94,15 +94,15 @@ void EnterableInteract::Leave() {
     UIManager::EnableButton(false, UIManager::InGameUI()->EnterButton());
 }
 
-void EnterableInteract::SetEnterState(bool isEnter, bool isEnableLeaveButton, Action<> leaveAction) {
+void EnterableInteract::SetEnterState(bool isEnter, bool isEnableLeaveButton, const Action<>& leaveAction) {
     if (isEnter ? IsDockedElsewhere() : !IsEntered()) return;
-    PlacePlayer(isEnter, isEnableLeaveButton, std::move(leaveAction));
+    PlacePlayer(isEnter, isEnableLeaveButton, leaveAction);
     _player->PlayerInteract()->SetInteractGeneralObjects(!isEnter);
     _player->PlayerMove()->SetMoveState(!isEnter);
     _player->PlayerMove()->SetRotateState(!isEnter);
 }
 
-void EnterableInteract::PlacePlayer(bool isEnter, bool isEnableLeaveButton, Action<> leaveAction) {
+void EnterableInteract::PlacePlayer(bool isEnter, bool isEnableLeaveButton, const Action<>& leaveAction) {
     Docking& docking = TheDocking();
     docking._placeRoutine.Stop();
     docking.station = this;

@@ -23,8 +23,8 @@ public:
     virtual void Leave();
 
     /// Entering does nothing while another station has the player, leaving nothing unless this one has him.
-    void SetEnterState(bool isEnter, bool isEnableLeaveButton, Action<> leaveAction);
-    void PlacePlayer(bool isEnter, bool isEnableLeaveButton, Action<> leaveAction);
+    void SetEnterState(bool isEnter, bool isEnableLeaveButton, const Action<>& leaveAction);
+    void PlacePlayer(bool isEnter, bool isEnableLeaveButton, const Action<>& leaveAction);
     /// This station has the player. After the base `Enter`, it tells whether the docking was accepted.
     bool IsEntered() const { return Current() == this; }
     /// Another station has the player, or he is still stepping back from it.

@@ -144,8 +144,9 @@ void PlayerHandContainer::CloseGap(int index) {
 /// may still be on its way into the hands.
 void PlayerHandContainer::CloseGridGap(int index) {
     const auto cell = [this](int number) {
+        const int row = number / _maxGirdXCount;
         return Vec3((static_cast<float>(number % _maxGirdXCount) + 0.5f) * _gridSize.x, 0,
-                    static_cast<float>(number / _maxGirdXCount) * _gridSize.z);
+                    static_cast<float>(row) * _gridSize.z);
     };
     for (int i = index + 1; i < Count(); ++i) _handContainer[i]->Object()->SetLocalPosition(cell(i - 1));
 

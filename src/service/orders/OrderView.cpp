@@ -18,7 +18,7 @@ namespace {
 /// Without a sprite an image would paint a plain panel.
 void ShowIcon(Engine::Image& image, Engine::Sprite sprite) {
     image.SetEnabled(static_cast<bool>(sprite));
-    image.SetSprite(std::move(sprite));
+    image.SetSprite(sprite);
 }
 
 } // namespace

@@ -1,5 +1,7 @@
 #include "playtest/bot/Cooking.h"
 
+#include <algorithm>
+
 #include "kitchen/dispenser/DrinkDispenser.h"
 #include "kitchen/dispenser/DrinkDispenserButton.h"
 #include "kitchen/food/FoodManager.h"
@@ -104,7 +106,7 @@ bool CookOrders(Pilot& pilot) {
     std::vector<FoodType> missing = MissingFoods();
     // Finishing at the stand saves a walk.
     if (auto* stand = First<CookingStand>(FurnitureType::CookingStand); stand && IsDockedAt(*stand))
-        std::ranges::stable_partition(missing, [](FoodType food) { return food < FoodType::Coke; });
+        std::stable_partition(missing.begin(), missing.end(), [](FoodType food) { return food < FoodType::Coke; });
     for (FoodType food : missing)
         if (Make(pilot, food, book.Shortfall(food))) return true;
     return false;

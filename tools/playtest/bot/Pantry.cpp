@@ -1,5 +1,7 @@
 #include "playtest/bot/Pantry.h"
 
+#include <set>
+
 #include "kitchen/dispenser/DrinkDispenser.h"
 #include "kitchen/dispenser/DrinkDispenserButton.h"
 #include "kitchen/food/FoodManager.h"

@@ -43,7 +43,8 @@ void RegisteredIdsAreInUse(Invariants& invariants) {
 }
 
 void IdleObjectsAreIdle(Invariants& invariants) {
-    for (const auto& [key, pool] : ObjectPoolManager::Instance()->Pools()) {
+    for (const auto& [poolKey, pool] : ObjectPoolManager::Instance()->Pools()) {
+        const std::string& key = poolKey; // clang cannot capture a structured binding yet.
         const auto broken = [&](std::string_view fault) {
             invariants.Broken(fmt::format("an idle '{}' {}", key, fault));
         };

@@ -137,7 +137,7 @@ std::vector<ProfilePoint> ProfileArc(Vec2 centre, Vec2 radii, float from, float 
     return profile;
 }
 
-Surface Lathe(const std::vector<ProfilePoint>& fullProfile, Turning turning) {
+Surface Lathe(const std::vector<ProfilePoint>& fullProfile, const Turning& turning) {
     const std::vector<ProfilePoint> profile = Thinned(fullProfile, turning.tolerance);
     const float widest = std::max(std::ranges::max(profile, {}, &ProfilePoint::radius).radius, 1e-6f);
     const bool whole = turning.arc >= 360;

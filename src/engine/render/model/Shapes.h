@@ -25,7 +25,7 @@ struct Turning {
     Vec3 wave{0};        ///< Ripples round the rim: count, radial depth, vertical depth.
     float tolerance = 0; ///< How far the surface may stray for the sake of fewer triangles.
 };
-Surface Lathe(const std::vector<ProfilePoint>& profile, Turning turning);
+Surface Lathe(const std::vector<ProfilePoint>& profile, const Turning& turning);
 /// Points of an ellipse from one latitude to another, in degrees from its equator.
 std::vector<ProfilePoint> ProfileArc(Vec2 centre, Vec2 radii, float from, float to, int steps);
 int SidesFor(float radius);

@@ -1,5 +1,7 @@
 #include "engine/render/paint/MeshPainter.h"
 
+#include <algorithm>
+
 #include "engine/render/Frame.h"
 #include "engine/render/paint/MeshShaders.h"
 
@@ -63,10 +65,10 @@ void MeshPainter::PaintSolid() {
     std::vector<Run> runs = RunsOf(_solid);
     ChooseTriangles(runs);
     std::ranges::stable_sort(runs, {}, [this](const Run& run) { return _solid[run.first].distance; });
-    const auto rimmed =
-        std::ranges::stable_partition(runs, [this](const Run& run) { return _solid[run.first].kind.rimmed; });
-    const std::vector<Run> plain(rimmed.begin(), rimmed.end());
-    runs.erase(rimmed.begin(), rimmed.end());
+    const auto firstPlain = std::stable_partition(runs.begin(), runs.end(),
+                                                  [this](const Run& run) { return _solid[run.first].kind.rimmed; });
+    const std::vector<Run> plain(firstPlain, runs.end());
+    runs.erase(firstPlain, runs.end());
 
     _lit.Use();
     glEnable(GL_STENCIL_TEST);
@@ -157,8 +159,10 @@ void MeshPainter::Paint(const std::vector<Item>& items, const std::vector<Run>& 
         run.chosen ? _chosenBuffer.Bind() : mesh.BindIndices();
         const auto [first, end] = run.chosen.value_or(std::pair(kind.firstIndex, kind.endIndex));
         const size_t indices = end - first;
-        glDrawElementsInstanced(GL_TRIANGLES, static_cast<GLsizei>(indices), GL_UNSIGNED_INT,
-                                reinterpret_cast<const void*>(first * sizeof(uint32_t)),
+        // GL takes an offset into the index buffer in place of a pointer.
+        const void* start =
+            reinterpret_cast<const void*>(first * sizeof(uint32_t)); // NOLINT(performance-no-int-to-ptr)
+        glDrawElementsInstanced(GL_TRIANGLES, static_cast<GLsizei>(indices), GL_UNSIGNED_INT, start,
                                 static_cast<GLsizei>(run.count));
         _frame->stats.Count(indices / 3 * run.count);
         offset += run.count * sizeof(Instance);

@@ -51,7 +51,7 @@ private:
         size_t firstIndex;
         size_t endIndex;
 
-        auto operator<=>(const Kind&) const = default;
+        auto operator<=>(const Kind&) const = default; // NOLINT(modernize-use-nullptr): the check misreads it
     };
     struct Item {
         Kind kind;

@@ -1,5 +1,7 @@
 #include "engine/ui/paint/BatchingBrush.h"
 
+#include <cmath>
+
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteCache.h"
 #include "engine/ui/UiTree.h"
@@ -105,7 +107,7 @@ void BatchingBrush::Cut(Vec3 cut) {
 
 std::array<uint8_t, 4> BatchingBrush::Tinted(Color color) const {
     color = color * _node->tint;
-    auto byte = [&](float channel) { return static_cast<uint8_t>(Clamp01(channel * color.a) * 255 + 0.5f); };
+    auto byte = [&](float channel) { return static_cast<uint8_t>(std::lround(Clamp01(channel * color.a) * 255)); };
     return {byte(color.r), byte(color.g), byte(color.b), byte(1)};
 }
 

@@ -1,5 +1,7 @@
 #include "engine/ui/paint/GlyphAtlas.h"
 
+#include <utility>
+
 #include "engine/ui/text/FontFace.h"
 
 namespace Engine {

@@ -3,6 +3,8 @@
 #include <fmt/args.h>
 #include <fmt/format.h>
 
+#include <string_view>
+
 #include "core/data/DataBase.h"
 
 namespace Statics::ExtensionMethod {
@@ -12,11 +14,11 @@ std::string Locale(std::string_view key) {
     if (!record) return std::string(key);
 
     // The table writes a line break as the two characters \ and n.
+    const std::string_view en = record->en;
     std::string text;
-    text.reserve(record->en.size());
-    for (size_t at = 0; at < record->en.size(); ++at) {
-        const bool lineBreak = record->en[at] == '\\' && at + 1 < record->en.size() && record->en[at + 1] == 'n';
-        text += lineBreak ? '\n' : record->en[at];
+    for (size_t at = 0; at < en.size(); ++at) {
+        const bool lineBreak = en.substr(at, 2) == "\\n";
+        text += lineBreak ? '\n' : en[at];
         if (lineBreak) ++at;
     }
     return text;

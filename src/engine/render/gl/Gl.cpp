@@ -60,11 +60,9 @@ void VertexArray::Read(const Buffer& buffer, size_t stride, std::initializer_lis
     Bind();
     buffer.Bind();
     for (const Attribute& attribute : attributes) {
-        // GL takes an offset into the buffer in place of a pointer.
-        const void* offset = reinterpret_cast<const void*>(attribute.offset); // NOLINT(performance-no-int-to-ptr)
         glEnableVertexAttribArray(attribute.location);
         glVertexAttribPointer(attribute.location, attribute.components, attribute.type, attribute.type != GL_FLOAT,
-                              static_cast<GLsizei>(stride), offset);
+                              static_cast<GLsizei>(stride), BufferOffset(attribute.offset));
         glVertexAttribDivisor(attribute.location, perInstance ? 1 : 0);
     }
 }

@@ -9,6 +9,11 @@
 // Owners of OpenGL objects. They need the display's context for as long as they live.
 namespace Engine::Gl {
 
+/// GL takes an offset into a bound buffer in place of a pointer.
+inline const void* BufferOffset(size_t bytes) {
+    return reinterpret_cast<const void*>(bytes); // NOLINT(performance-no-int-to-ptr)
+}
+
 class NoCopy {
 public:
     NoCopy() = default;

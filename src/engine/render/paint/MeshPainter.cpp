@@ -159,11 +159,8 @@ void MeshPainter::Paint(const std::vector<Item>& items, const std::vector<Run>& 
         run.chosen ? _chosenBuffer.Bind() : mesh.BindIndices();
         const auto [first, end] = run.chosen.value_or(std::pair(kind.firstIndex, kind.endIndex));
         const size_t indices = end - first;
-        // GL takes an offset into the index buffer in place of a pointer.
-        const void* start =
-            reinterpret_cast<const void*>(first * sizeof(uint32_t)); // NOLINT(performance-no-int-to-ptr)
-        glDrawElementsInstanced(GL_TRIANGLES, static_cast<GLsizei>(indices), GL_UNSIGNED_INT, start,
-                                static_cast<GLsizei>(run.count));
+        glDrawElementsInstanced(GL_TRIANGLES, static_cast<GLsizei>(indices), GL_UNSIGNED_INT,
+                                Gl::BufferOffset(first * sizeof(uint32_t)), static_cast<GLsizei>(run.count));
         _frame->stats.Count(indices / 3 * run.count);
         offset += run.count * sizeof(Instance);
         // A software rasteriser can fill in one batch while this thread sets up the next; a phone would only lose by

@@ -46,7 +46,7 @@ Samples TakeCapture() {
 void OpenDevice() {
     State& state = Static<State>();
     state.device = AudioDevice::Open(state.mixer);
-    if (state.device) state.recorder.emplace();
+    if (state.device) state.recorder.emplace([&state] { state.mixer.Feed(); });
 }
 
 void SetPaused(bool paused) {

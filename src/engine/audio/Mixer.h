@@ -9,6 +9,7 @@
 namespace Engine {
 
 class Recording;
+class Stream;
 
 /// Adds up the clips that are sounding and keeps the sum from clipping.
 /// The game's thread steers it while the device's thread calls Mix.
@@ -29,8 +30,10 @@ public:
     /// Fades over a few milliseconds, since a plain cut would click.
     void Stop(VoiceId id);
 
-    /// Synthesises, here and now, whatever a voice is still waiting for.
+    /// Synthesises, here and now, whatever a voice is still waiting for, and fills the streams.
     void MakeRecordings();
+    /// Keeps the streamed voices' sound ahead of the device. Any thread but the device's.
+    void Feed();
     /// Fills `stereo` with the next frames.
     void Mix(std::span<int16_t> stereo);
 
@@ -38,15 +41,22 @@ private:
     struct Voice {
         VoiceId id = 0;
         std::shared_ptr<Recording> recording;
+        std::shared_ptr<Stream> stream;
         Controls controls;
         float left = 0;
         float right = 0;
         double frame = 0;
         bool stopping = false;
+
+        /// Glides its gains a step towards its controls, adds the sound between two frames at its place, and
+        /// moves on.
+        template <typename Value>
+        void Blend(float* sum, const Value* now, const Value* next);
     };
 
-    /// Returns whether the voice has more to play.
+    /// Each returns whether the voice has more to play.
     bool Add(Voice& voice);
+    bool AddStreamed(Voice& voice);
 
     std::mutex _mutex;
     std::vector<Voice> _voices;

@@ -1,10 +1,19 @@
 #include "engine/audio/Recorder.h"
 
+#include <chrono>
+
 #include "engine/audio/Recording.h"
 
 namespace Engine {
+namespace {
 
-Recorder::Recorder() : _thread([this](const std::stop_token& stop) { Work(stop); }) {}
+/// A stream holds three quarters of a second, so this keeps it well filled.
+constexpr std::chrono::milliseconds FeedEvery{50};
+
+} // namespace
+
+Recorder::Recorder(std::function<void()> feed)
+    : _feed(std::move(feed)), _thread([this](const std::stop_token& stop) { Work(stop); }) {}
 
 void Recorder::Add(std::shared_ptr<Recording> recording) {
     const std::scoped_lock lock(_mutex);
@@ -19,7 +28,11 @@ void Recorder::Hurry(const std::shared_ptr<Recording>& recording) {
 
 void Recorder::Work(const std::stop_token& stop) {
     std::unique_lock lock(_mutex);
-    while (_added.wait(lock, stop, [this] { return !_waiting.empty(); }) && !stop.stop_requested()) {
+    while (!stop.stop_requested()) {
+        lock.unlock();
+        _feed();
+        lock.lock();
+        if (!_added.wait_for(lock, stop, FeedEvery, [this] { return !_waiting.empty(); })) continue;
         const std::shared_ptr<Recording> recording = _waiting.front();
         _waiting.pop_front();
         lock.unlock();

@@ -5,6 +5,7 @@
 #include "engine/assets/Resources.h"
 #include "engine/audio/Recording.h"
 #include "engine/audio/SoundEmitter.h"
+#include "engine/audio/Stream.h"
 #include "engine/base/Error.h"
 #include "engine/math/Random.h"
 #include "support/EngineTest.h"
@@ -27,6 +28,22 @@ int SteepestStep(std::span<const int16_t> values) {
     return steepest;
 }
 
+/// The whole of a held clip, or the opening seconds of a streamed piece, made as a voice would make them.
+Samples Opening(const std::shared_ptr<Recording>& recording) {
+    recording->Make();
+    if (const Samples* whole = recording->Ready()) return *whole;
+    Stream stream(recording, 0);
+    Samples opening;
+    while (opening.Frames() < 4 * SampleRate) {
+        stream.Fill();
+        for (size_t frame = opening.Frames(); frame < stream.Made(); ++frame)
+            for (const float value : std::span(stream.At(frame), 2))
+                opening.values.push_back(static_cast<int16_t>(value));
+        stream.LetGo(opening.Frames());
+    }
+    return opening;
+}
+
 class AudioTest : public EngineTest {
 protected:
     AudioTest() {
@@ -34,8 +51,9 @@ protected:
                       R"({"length": 1, "loudness": -6, "tracks": [{"instrument": [{}], "notes": "A4:1"}]})");
     }
 
-    SoundEmitter* Source(const std::string& fields = "") {
-        return Spawn(R"({"components": {"SoundEmitter": {"clip": "tone")" + fields + "}}}")->Get<SoundEmitter>();
+    SoundEmitter* Source(const std::string& fields = "", const std::string& clip = "tone") {
+        return Spawn(R"({"components": {"SoundEmitter": {"clip": ")" + clip + '"' + fields + "}}}")
+            ->Get<SoundEmitter>();
     }
     Samples Listen(float seconds) {
         Audio::TakeCapture();
@@ -115,6 +133,30 @@ TEST_F(AudioTest, ManyLoudSourcesAreLimitedInsteadOfClipped) {
     EXPECT_LT(SteepestStep(mix.values), 2100);
 }
 
+TEST_F(AudioTest, ALongPieceIsMadeAsItPlaysAndItsRoundsRunOnWithoutASeam) {
+    WriteResource("sounds/long.json", R"({"beats": 32, "seamless": true, "reverb": 0.3, "tracks": [
+        {"instrument": [{"release": 0.6}], "notes": "A4:1 C5 E5 A5 |", "repeat": 8, "every": 4}]})");
+    SoundEmitter* source = Source(R"(, "loop": true)", "long");
+    source->Play();
+    Audio::StartCapture();
+    const Samples opening = Listen(1);
+    EXPECT_GT(Peak(opening), 0.1f);
+    EXPECT_EQ(source->Clip().Sound()->Ready(), nullptr) << "it is never held whole";
+
+    Listen(30.5f);
+    const Samples seam = Listen(1);
+    for (size_t first = 0; first + 882 <= seam.values.size(); first += 882)
+        ASSERT_GT(SteepestStep(std::span(seam.values).subspan(first, 882)), 0) << "a gap " << first / 2 << " frames in";
+    EXPECT_LE(SteepestStep(seam.values), SteepestStep(opening.values) * 11 / 10);
+
+    source->SetLoop(false);
+    Listen(31);
+    EXPECT_GT(Peak(Listen(0.4f)), 0.1f) << "the round that has begun is played out";
+    Listen(0.3f);
+    EXPECT_EQ(Peak(Listen(0.2f)), 0);
+    EXPECT_FALSE(source->IsPlaying());
+}
+
 TEST_F(AudioTest, AMistakeInADescriptionNamesItsFileAndCause) {
     const std::pair<std::string, std::string> cases[] = {
         {R"("instrument": "bell", "notes": "H4")", "H4"},
@@ -143,9 +185,11 @@ TEST_F(AudioTest, EveryShippedSoundIsAudibleItsOwnAndFreeOfClicks) {
             for (size_t variant = 0; variant < variants; ++variant) {
                 const AudioClip clip = AudioClip::Load(fmt::format("{}#{}", path.substr(path.find('/') + 1), variant));
                 SCOPED_TRACE(clip.Name());
-                const Samples& sound = clip.Sound()->Make();
+                const Samples sound = Opening(clip.Sound());
                 EXPECT_THAT(Peak(sound), testing::AllOf(testing::Gt(0.1f), testing::Lt(0.9f)));
                 EXPECT_TRUE(heard.insert(sound.values).second);
+                // A streamed piece has no end to join: its rounds run on into each other.
+                if (clip.Sound()->Streamed()) continue;
                 const std::span values(sound.values);
                 const int join = std::abs(values[0] - values[values.size() - 2]);
                 EXPECT_LE(join, std::max({SteepestStep(values.first(200)), SteepestStep(values.last(200)), 1}));

@@ -2,7 +2,6 @@
 
 #include <array>
 #include <cmath>
-#include <vector>
 
 #include "engine/audio/Samples.h"
 
@@ -18,52 +17,31 @@ constexpr float Brightness = 0.55f;
 /// Keeps a dying tail out of the denormal numbers, which are very slow.
 constexpr float Floor = 1e-15f;
 
-class Delay {
-public:
-    explicit Delay(size_t frames) : _line(frames) {}
-
-    float Out() const { return _line[_at]; }
-    void In(float value) {
-        _line[_at] = value;
-        if (++_at == _line.size()) _at = 0;
-    }
-
-private:
-    std::vector<float> _line;
-    size_t _at = 0;
-};
-
-struct Echo {
-    Delay delay;
-    float feedback;
-    float dulled = 0;
-};
-
 } // namespace
 
-void AddReverb(std::span<float> stereo, float amount, float seconds) {
-    std::vector<Delay> smears(SmearLengths.begin(), SmearLengths.end());
-    std::vector<Echo> echoes;
+Reverb::Reverb(float amount, float seconds) : _amount(amount), _smears(SmearLengths.begin(), SmearLengths.end()) {
     for (const size_t length : EchoLengths)
-        echoes.push_back({Delay(length), std::pow(0.001f, static_cast<float>(length) / (seconds * SampleRate))});
+        _echoes.push_back({Delay(length), std::pow(0.001f, static_cast<float>(length) / (seconds * SampleRate))});
+}
 
+void Reverb::AddTo(std::span<float> stereo) {
     for (size_t i = 0; i + 1 < stereo.size(); i += 2) {
         float in = (stereo[i] + stereo[i + 1]) / 2 + Floor;
-        for (Delay& smear : smears) {
+        for (Delay& smear : _smears) {
             const float stored = in + Smear * smear.Out();
             in = smear.Out() - Smear * stored;
             smear.In(stored);
         }
         float sum = 0;
-        for (Echo& echo : echoes) {
+        for (Echo& echo : _echoes) {
             echo.dulled += Brightness * (echo.delay.Out() * echo.feedback - echo.dulled);
             sum += echo.dulled;
         }
         // Each echo feeds all the others without adding or losing energy.
         const float shared = sum * 2 / EchoLengths.size();
-        for (size_t e = 0; e < echoes.size(); ++e) {
-            stereo[i + e % 2] += echoes[e].dulled * amount * ((e & 2) != 0 ? -0.5f : 0.5f);
-            echoes[e].delay.In(in + echoes[e].dulled - shared);
+        for (size_t e = 0; e < _echoes.size(); ++e) {
+            stereo[i + e % 2] += _echoes[e].dulled * _amount * ((e & 2) != 0 ? -0.5f : 0.5f);
+            _echoes[e].delay.In(in + _echoes[e].dulled - shared);
         }
     }
 }

@@ -5,24 +5,19 @@
 #include <map>
 #include <tuple>
 
-#include "engine/audio/synth/Filter.h"
+#include "engine/audio/synth/Meter.h"
 #include "engine/audio/synth/Reverb.h"
 #include "engine/audio/synth/Voice.h"
 
 namespace Engine::Synth {
 namespace {
 
-constexpr float Peak = 0.89f;
 constexpr float LoudnessWindow = 0.1f;
 constexpr float EndFade = 0.02f;
 /// Room past the end of a seamless clip for its last notes to ring out.
 constexpr float RingOut = 3;
 /// A repeated note is played this many ways at most, and copied after that.
 constexpr size_t Takes = 23;
-
-size_t ToFrames(float seconds) {
-    return static_cast<size_t>(std::lround(std::max(0.0, static_cast<double>(seconds) * SampleRate)));
-}
 
 void AddTrack(std::vector<float>& mix, const Track& track, RandomStream& chance) {
     const size_t takes = Varies(track.instrument) ? Takes : 1;
@@ -42,29 +37,10 @@ void AddTrack(std::vector<float>& mix, const Track& track, RandomStream& chance)
     }
 }
 
-/// The level of the loudest window, weighted as the ear hears: deep bass counts for less and treble for more.
-float Loudness(const std::vector<float>& mix, size_t window) {
-    Filter rumble(FilterKind::High, 110, 0.6f);
-    Filter treble(FilterKind::High, 1800, 0.6f);
-    std::vector<float> powers(mix.size() / 2);
-    double sum = 0;
-    double most = 0;
-    for (size_t i = 0; i < powers.size(); ++i) {
-        // The tiny offset keeps the filters out of the slow denormal numbers during silence.
-        float value = rumble.Pass((mix[2 * i] + mix[2 * i + 1]) / 2 + (i % 2 != 0 ? 1e-9f : 0));
-        value += 0.6f * treble.Pass(value);
-        powers[i] = value * value;
-        sum += powers[i] - (i >= window ? powers[i - window] : 0);
-        most = std::max(most, sum);
-    }
-    return static_cast<float>(std::sqrt(most / static_cast<double>(window)));
-}
-
 Samples Level(const std::vector<float>& mix, const Score& score) {
-    float peak = 1e-6f;
-    for (const float value : mix) peak = std::max(peak, std::abs(value));
-    const float loudness = Loudness(mix, ToFrames(score.seamless ? score.length : LoudnessWindow));
-    const float gain = std::min(std::pow(10.0f, score.loudness / 20) / std::max(loudness, 1e-6f), Peak / peak);
+    Meter meter(score.seamless ? 0 : ToFrames(LoudnessWindow));
+    meter.Add(mix);
+    const float gain = meter.Gain(score.loudness);
 
     Samples samples;
     samples.values.resize(mix.size());
@@ -80,7 +56,7 @@ Samples Synthesise(const Score& score) {
     std::vector<float> mix(size + (score.seamless ? ToFrames(RingOut + score.reverbTime) * 2 : 0));
     RandomStream chance(score.seed + 1);
     for (const Track& track : score.tracks) AddTrack(mix, track, chance);
-    if (score.reverb > 0) AddReverb(mix, score.reverb, score.reverbTime);
+    if (score.reverb > 0) Reverb(score.reverb, score.reverbTime).AddTo(mix);
 
     if (score.seamless) {
         for (size_t i = size; i < mix.size(); ++i) mix[i % size] += mix[i];

@@ -16,8 +16,6 @@ constexpr float Inaudible = 0.0003f;
 /// After this many decay times a sound is some 70 dB down.
 constexpr float DecaysToSilence = 8;
 
-/// Pitch, filters and envelope are worked out once for this many frames.
-constexpr size_t BlockFrames = 16;
 using Block = std::array<float, BlockFrames>;
 
 /// Rounds off the jump of a saw, which would otherwise fold back as harsh false tones.
@@ -107,49 +105,121 @@ float Envelope(const Layer& layer, float time, float held) {
     return level;
 }
 
-void AddLayer(std::vector<float>& out, const Layer& layer, float noteHz, float held, RandomStream& chance) {
-    float length = held + layer.release;
-    if (layer.decay > 0) length = std::min(length, layer.attack + layer.decay * DecaysToSilence);
-    const size_t frames = (static_cast<size_t>(length * SampleRate) / BlockFrames + 1) * BlockFrames;
-    if (out.size() < frames) out.resize(frames);
+} // namespace
 
-    const float baseHz = layer.hz.high > 0 ? layer.hz.Draw(chance) : noteHz;
-    const float bend = layer.bend.Draw(chance);
-    std::vector<Oscillator> oscillators;
-    for (const Partial& partial : layer.partials) oscillators.emplace_back(layer.wave, partial);
-    std::vector<SweptFilter> filters;
-    for (const FilterSettings& settings : layer.filters) {
-        const float hz = settings.hz.Draw(chance);
-        filters.push_back({Filter(settings.kind, hz, settings.q), hz, settings.sweep.Draw(chance)});
+/// One layer of one note while it sounds, made a block at a time.
+class LayerPlayer {
+public:
+    /// Draws what the layer leaves to chance at once and in a fixed order, so that a clip is the same every time.
+    LayerPlayer(const Layer& layer, float noteHz, float held, RandomStream& chance)
+        : _layer(&layer), _held(held), _length(Length(layer, held)), _frames(FramesOf(layer, held)) {
+        _baseHz = layer.hz.high > 0 ? layer.hz.Draw(chance) : noteHz;
+        _bend = layer.bend.Draw(chance);
+        for (const Partial& partial : layer.partials) _oscillators.emplace_back(layer.wave, partial);
+        for (const FilterSettings& settings : layer.filters) {
+            const float hz = settings.hz.Draw(chance);
+            _filters.push_back({Filter(settings.kind, hz, settings.q), hz, settings.sweep.Draw(chance)});
+        }
     }
 
-    float level = 0;
-    for (size_t first = 0; first < frames; first += BlockFrames) {
-        const float time = static_cast<float>(first) * FrameSeconds;
-        float semitones = bend != 0 ? bend * std::exp(-time / layer.bendTime) : 0;
+    /// The seconds that a layer sounds for, release included.
+    static float Length(const Layer& layer, float held) {
+        const float length = held + layer.release;
+        return layer.decay > 0 ? std::min(length, layer.attack + layer.decay * DecaysToSilence) : length;
+    }
+    /// A whole number of blocks.
+    static size_t FramesOf(const Layer& layer, float held) {
+        return (static_cast<size_t>(Length(layer, held) * SampleRate) / BlockFrames + 1) * BlockFrames;
+    }
+
+    size_t Frames() const { return _frames; }
+    bool Finished() const { return _first >= _frames; }
+
+    /// Adds the next block to `out`.
+    void AddBlock(std::span<float, BlockFrames> out, RandomStream& chance) {
+        const Layer& layer = *_layer;
+        const float time = static_cast<float>(_first) * FrameSeconds;
+        float semitones = _bend != 0 ? _bend * std::exp(-time / layer.bendTime) : 0;
         if (layer.vibrato.depth > 0) semitones += layer.vibrato.depth * std::sin(Turn * layer.vibrato.rate * time);
-        const float hz = semitones != 0 ? baseHz * std::exp2(semitones / 12) : baseHz;
+        const float hz = semitones != 0 ? _baseHz * std::exp2(semitones / 12) : _baseHz;
 
         Block block{};
-        for (Oscillator& oscillator : oscillators) oscillator.AddTo(block, hz, chance);
-        for (SweptFilter& swept : filters) {
-            if (swept.octaves != 0) swept.filter.Tune(swept.hz * std::exp2(swept.octaves * time / length));
+        for (Oscillator& oscillator : _oscillators) oscillator.AddTo(block, hz, chance);
+        for (SweptFilter& swept : _filters) {
+            if (swept.octaves != 0) swept.filter.Tune(swept.hz * std::exp2(swept.octaves * time / _length));
             for (float& value : block) value = swept.filter.Pass(value);
         }
-        const float rise = (Envelope(layer, time + BlockFrames * FrameSeconds, held) - level) / BlockFrames;
+        const float rise = (Envelope(layer, time + BlockFrames * FrameSeconds, _held) - _level) / BlockFrames;
         for (size_t i = 0; i < BlockFrames; ++i) {
-            level += rise;
-            out[first + i] += block[i] * level;
+            _level += rise;
+            out[i] += block[i] * _level;
         }
+        _first += BlockFrames;
     }
-}
 
-} // namespace
+private:
+    const Layer* _layer;
+    float _held;
+    float _length;
+    size_t _frames;
+    float _baseHz = 0;
+    float _bend = 0;
+    std::vector<Oscillator> _oscillators;
+    std::vector<SweptFilter> _filters;
+    float _level = 0;
+    size_t _first = 0;
+};
+
+size_t ToFrames(float seconds) {
+    return static_cast<size_t>(std::lround(std::max(0.0, static_cast<double>(seconds) * SampleRate)));
+}
 
 std::vector<float> PlayNote(const Instrument& instrument, float hz, float length, RandomStream& chance) {
     std::vector<float> out;
-    for (const Layer& layer : instrument) AddLayer(out, layer, hz, length, chance);
+    for (const Layer& layer : instrument) {
+        LayerPlayer player(layer, hz, length, chance);
+        if (out.size() < player.Frames()) out.resize(player.Frames());
+        for (size_t first = 0; first < player.Frames(); first += BlockFrames)
+            player.AddBlock(std::span(out).subspan(first).first<BlockFrames>(), chance);
+    }
     return out;
+}
+
+NotePlayer::NotePlayer(const Instrument& instrument, float hz, float length, uint64_t seed) : _chance(seed) {
+    for (const Layer& layer : instrument)
+        _frames = std::max(_frames, _layers.emplace_back(layer, hz, length, _chance).Frames());
+}
+
+size_t NotePlayer::FramesOf(const Instrument& instrument, float length) {
+    size_t frames = 0;
+    for (const Layer& layer : instrument) frames = std::max(frames, LayerPlayer::FramesOf(layer, length));
+    return frames;
+}
+
+NotePlayer::NotePlayer(NotePlayer&&) noexcept = default;
+NotePlayer& NotePlayer::operator=(NotePlayer&&) noexcept = default;
+NotePlayer::~NotePlayer() = default;
+
+float NotePlayer::NextFrame() {
+    const size_t inBlock = _played++ % BlockFrames;
+    if (inBlock == 0) {
+        _block.fill(0);
+        for (LayerPlayer& layer : _layers)
+            if (!layer.Finished()) layer.AddBlock(_block, _chance);
+    }
+    return _block[inBlock];
+}
+
+void NotePlayer::AddTo(std::span<float> stereo, float left, float right) {
+    for (size_t i = 0; i + 1 < stereo.size() && !Finished(); i += 2) {
+        const float value = NextFrame();
+        stereo[i] += value * left;
+        stereo[i + 1] += value * right;
+    }
+}
+
+void NotePlayer::Skip(size_t frames) {
+    for (; frames > 0 && !Finished(); --frames) NextFrame();
 }
 
 bool Varies(const Instrument& instrument) {

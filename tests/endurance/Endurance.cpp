@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include "core/common/JsonHelper.h"
 #include "core/data/DataBase.h"
 #include "core/data/Records.h"
 #include "kitchen/food/FoodManager.h"
@@ -34,7 +35,8 @@ StoredGame RichGame() {
 }
 
 std::vector<std::string> Holdings() {
-    std::vector<std::string> lines{fmt::format("{} cents", std::lround(Cash() * 100))};
+    // Money as it is stored, to seven figures: the tax leaves fractions of a cent, which may round either way.
+    std::vector<std::string> lines{Common::Helper::FloatToText(Cash()) + " dollars"};
     for (const auto* recipe : Statics::DataBase::GetValues<Statics::RecipeData>()) {
         auto food = static_cast<FoodType>(recipe->id);
         if (FoodManager::Instance()->IsPurchased(food)) lines.push_back("recipe " + recipe->name);

@@ -103,7 +103,7 @@ bool Mixer::AddStreamed(Voice& voice) {
 
     // A stream runs on from round to round rather than wrapping round as a held clip does, so a voice that does not
     // loop ends with the round it is in. Where the sound is not made yet, the voice waits for it.
-    const auto round = static_cast<double>(Synth::ToFrames(voice.recording->Length()));
+    const auto round = static_cast<double>(ToFrames(voice.recording->Length()));
     const double end = (std::floor(voice.frame / round) + 1) * round;
     auto frame = static_cast<size_t>(voice.frame) - stream.Start();
     for (size_t i = 0; i < _sum.size() && frame + 1 < made; i += 2) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <vector>
@@ -8,6 +10,11 @@ namespace Engine {
 
 /// Frames a second, for every clip and for the device.
 inline constexpr int SampleRate = 44100;
+
+/// The frames in `seconds`, rounded; none before the start.
+inline size_t ToFrames(float seconds) {
+    return static_cast<size_t>(std::lround(std::max(0.0, static_cast<double>(seconds) * SampleRate)));
+}
 
 /// A stretch of stereo sound: left and right values in turn, 16 bits each.
 struct Samples {

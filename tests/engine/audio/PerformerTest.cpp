@@ -46,10 +46,10 @@ double Difference(std::span<const float> sound, std::span<const float> reference
 
 TEST_F(PerformerTest, APieceSoundsTheSameWhereverPlayingBegins) {
     const Synth::Score score = Piece(true);
-    const size_t round = Synth::ToFrames(score.length);
+    const size_t round = ToFrames(score.length);
     const std::vector<float> reference = Play(score, 0, 2 * round + SampleRate);
     // Inside a note, on a note's start, in the second round, and just before the end of a round.
-    for (const size_t from : {size_t{321'987}, Synth::ToFrames(8), round + SampleRate / 2, round - SampleRate / 5}) {
+    for (const size_t from : {size_t{321'987}, ToFrames(8), round + SampleRate / 2, round - SampleRate / 5}) {
         SCOPED_TRACE(from);
         const std::vector<float> later = Play(score, from, SampleRate);
         EXPECT_LT(Difference(later, std::span(reference).subspan(from * 2, later.size())), 1e-3);

@@ -59,7 +59,7 @@ NotePlayer& Performer::Begin(const Entry& entry) {
     const Track& track = _score->tracks[entry.track];
     const Note& note = track.notes[entry.note];
     _sounding.push_back({NotePlayer(track.instrument, note.hz, note.length, SeedOf(*_score, entry.track, entry.note)),
-                         note.gain * std::sqrt(1 - note.pan), note.gain * std::sqrt(1 + note.pan)});
+                         note.Left(), note.Right()});
     return _sounding.back().player;
 }
 

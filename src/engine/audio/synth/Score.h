@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cmath>
 #include <cstdint>
 #include <vector>
 
@@ -67,6 +68,10 @@ struct Note {
     float gain = 1;
     /// From -1 (left) to 1 (right).
     float pan = 0;
+
+    /// The gains of the two sides, which keep the note as loud wherever it is panned.
+    float Left() const { return gain * std::sqrt(1 - pan); }
+    float Right() const { return gain * std::sqrt(1 + pan); }
 };
 
 struct Track {

@@ -27,8 +27,8 @@ void AddTrack(std::vector<float>& mix, const Track& track, RandomStream& chance)
         std::vector<float>& sound = played[{note.hz, std::lround(note.length * 1000), n % takes}];
         if (sound.empty()) sound = PlayNote(track.instrument, note.hz, note.length, chance);
 
-        const float left = note.gain * std::sqrt(1 - note.pan);
-        const float right = note.gain * std::sqrt(1 + note.pan);
+        const float left = note.Left();
+        const float right = note.Right();
         size_t at = ToFrames(note.start) * 2;
         for (size_t i = 0; i < sound.size() && at < mix.size(); ++i, at += 2) {
             mix[at] += sound[i] * left;

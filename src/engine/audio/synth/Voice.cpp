@@ -170,10 +170,6 @@ private:
     size_t _first = 0;
 };
 
-size_t ToFrames(float seconds) {
-    return static_cast<size_t>(std::lround(std::max(0.0, static_cast<double>(seconds) * SampleRate)));
-}
-
 std::vector<float> PlayNote(const Instrument& instrument, float hz, float length, RandomStream& chance) {
     std::vector<float> out;
     for (const Layer& layer : instrument) {

@@ -16,9 +16,6 @@ inline constexpr size_t BlockFrames = 16;
 /// One layer of a note while it sounds.
 class LayerPlayer;
 
-/// The frames in `seconds`, rounded; none before the start.
-size_t ToFrames(float seconds);
-
 /// One note of an instrument in mono: held for `length` seconds, then released.
 std::vector<float> PlayNote(const Instrument& instrument, float hz, float length, RandomStream& chance);
 

@@ -34,9 +34,34 @@ TEST_F(TablesTest, ALaterLineReplacesARecordButKeepsItsPlace) {
 }
 
 TEST_F(TablesTest, EmptyLinesAndEveryKindOfLineBreakAreHarmless) {
-    DataBase::Parse<IngredientData>("id,price\r\nint,float\r1,2.5\n\r\n\n2,3\r\n");
-    EXPECT_THAT(DataBase::GetIds<IngredientData>(), ElementsAre(1, 2));
-    EXPECT_EQ(DataBase::Get<IngredientData>(1)->price, 2.5f);
+    for (const char* secondLine : {"int,float", ""}) {
+        Restart();
+        DataBase::Parse<IngredientData>(fmt::format("id,price\r\n{}\r1,2.5\n\r\n\n2,3\r\n", secondLine));
+        EXPECT_THAT(DataBase::GetIds<IngredientData>(), ElementsAre(1, 2)) << secondLine;
+        EXPECT_EQ(DataBase::Get<IngredientData>(1)->price, 2.5f);
+    }
+}
+
+TEST_F(TablesTest, OnlyABareQuoteOrABadEscapeSpoilsACell) {
+    DataBase::Parse<Locale>(
+        "key,en\n,\n"
+        "tab,a\tb\x01c\n"
+        "bytes,\xFF\xC3(\n"
+        R"(escapes,\u00e9\ud83c\udf54\/\r)");
+    EXPECT_EQ(ExtensionMethod::Locale("tab"), "a\tb\x01c");
+    EXPECT_EQ(ExtensionMethod::Locale("bytes"), "\xFF\xC3(");
+    EXPECT_EQ(ExtensionMethod::Locale("escapes"), "\u00e9\U0001F354/\r");
+
+    const struct {
+        const char* cell;
+        const char* cause;
+    } faults[] = {{R"(say "hi")", "a bare quote"}, {R"(a\q)", "a bad escape"},    {R"(end\)", "a bad escape"},
+                  {R"(\u12g4)", "a bad escape"},   {R"(\ud83c)", "a bad escape"}, {R"(\udf54x)", "a bad escape"}};
+    for (const auto& [cell, cause] : faults) {
+        EXPECT_THAT([&] { DataBase::Parse<Locale>(fmt::format("key,en\n,\nk,{}", cell)); },
+                    ThrowsMessage<TableError>(AllOf(HasSubstr("line 3"), HasSubstr(cause))))
+            << cell;
+    }
 }
 
 TEST_F(TablesTest, AFaultNamesItsLineAndKeepsOnlyWhatWasSafelyRead) {

@@ -1,5 +1,7 @@
 #include "core/save/SaveManager.h"
 
+#include <cmath>
+
 #include "core/common/StringConstant.h"
 #include "core/game/GameManager.h"
 #include "core/pool/ObjectPoolManager.h"
@@ -14,6 +16,7 @@
 #include "objects/furniture/Furniture.h"
 #include "objects/placement/FurnitureArea.h"
 #include "player/Player.h"
+#include "player/PlayerData.h"
 
 using StringConstant::SaveDataKeys::PlayerDataKey;
 
@@ -54,7 +57,13 @@ void SaveManager::Describe(Fields& fields) {
 void SaveManager::LoadPlayerData() {
     PlayerSaveableData* record = PlayerRecord();
     if (!record) return;
+    const float sensitivity = record->Sensitivity();
     record->OverwriteFromJson(Engine::Settings::GetString(PlayerDataKey));
+    // A look speed that the settings panel could not have set would turn the view backwards or spin it.
+    const ::PlayerData* tuning = GameManager::Instance()->Player()->PlayerData();
+    const float stored = record->Sensitivity();
+    if (!std::isfinite(stored) || (tuning && (stored < tuning->MinSensitivity() || stored > tuning->MaxSensitivity())))
+        record->SetSensitivity(sensitivity);
     if (!record->ValidateValues()) SavePlayerSettings(true);
 }
 

@@ -55,6 +55,21 @@ TEST_F(GameManagerTest, CorrectingThePlayersRecordLeavesADebtAlone) {
     EXPECT_EQ(Settings::GetString("PlayerDataType_Money"), "-7.5");
 }
 
+TEST_F(GameManagerTest, ALookSpeedThatThePanelCouldNotHaveSetCountsAsAbsent) {
+    const auto sensitivity = [] { return Player::Current()->PlayerSaveableData()->Sensitivity(); };
+    Start(StoredGame());
+    const float standard = sensitivity();
+    const struct {
+        const char* stored;
+        float loaded;
+    } cases[] = {{"1", 1},          {"40", 40},          {"100", 100},       {"0.5", standard},
+                 {"-40", standard}, {"100.5", standard}, {"1e30", standard}, {"1e39", standard}};
+    for (const auto& [stored, loaded] : cases) {
+        Start(StoredGame().Set("player_data", fmt::format(R"({{"_sensitivity":{}}})", stored)));
+        EXPECT_EQ(sensitivity(), loaded) << stored;
+    }
+}
+
 TEST_F(GameManagerTest, TheWipeFlagStartsANewGameButKeepsTheTables) {
     Start(StoredGame().Money(50).Level(3));
     const std::string table = Engine::Files::Join(Statics::StaticsManager::CSV_FOLDER_PATH(), "LevelData.csv");

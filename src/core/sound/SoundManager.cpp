@@ -58,7 +58,8 @@ void SoundManager::PlayFX(SoundId id, float _pitch) {
 }
 
 void SoundManager::PlayFX(SoundEmitter* source, SoundId id, int index) {
-    if (source && CanPlayFX()) Play(*source, _audioStorage->Get(id, index), 1);
+    // The caller's own source is enough: the shared one may be gone without silencing the stations.
+    if (source && UserOptions::EnableSFX() && _audioStorage) Play(*source, _audioStorage->Get(id, index), 1);
 }
 
 AudioClip SoundManager::GetFX(SoundId id, int index) const {

@@ -6,6 +6,7 @@
 #include "core/store/StoreManager.h"
 #include "engine/audio/Audio.h"
 #include "engine/audio/SoundEmitter.h"
+#include "engine/scene/Scene.h"
 #include "playtest/skills/Shopping.h"
 #include "playtest/skills/Walking.h"
 #include "support/GameTest.h"
@@ -52,6 +53,21 @@ TEST_F(SoundManagerTest, OnlyRateLimitedEffectsAreDroppedAndOnlyTheyMoveTheWindo
     pilot->Frame();
     Sound().PlayFX(SoundId::Wrong);
     EXPECT_EQ(Effect(), "effects/wrong");
+}
+
+TEST_F(SoundManagerTest, AnEffectOnItsOwnSourceNeedsOnlyTheEffectsOption) {
+    Start(StoredGame());
+    auto* own = Scene::Create("Own")->Add<SoundEmitter>();
+    Source("Effects").Object()->Destroy();
+    pilot->Frame();
+
+    Sound().PlayFX(own, SoundId::Grill_Cooking, 0);
+    EXPECT_TRUE(own->IsPlaying());
+    EXPECT_EQ(own->Clip().Name(), "effects/grill-cooking");
+    own->Stop();
+    UserOptions::SetEnableSFX(false);
+    Sound().PlayFX(own, SoundId::Grill_Cooking, 0);
+    EXPECT_FALSE(own->IsPlaying());
 }
 
 TEST_F(SoundManagerTest, TheMusicPlaysFromTheStartAndTheOptionsSilenceEverything) {

@@ -105,7 +105,7 @@ TEST_F(GrillTest, LoosePattiesGoFromAFridgeOntoTheMarkedPlaces) {
     SceneObject* fridge = Spawn(R"({"template": "furniture/base", "with": {"class": "Fridge", "type": "Fridge"},
         "components": {"Fridge": {"_ingredientContainers": "Tray"}, "PattyFridgeInteract": {}},
         "children": [{"name": "Tray", "grid": {"count": [2, 1, 1]},
-                      "components": {"IngredientContainer": {"_type": "Patty", "_presetAnchors": "*"}}}]})");
+                      "components": {"IngredientContainer": {"_type": "Patty", "_containerCapacity": 2, "_presetAnchors": "*"}}}]})");
     StoreManager::Instance()->ManageObjectOnDictionary(FurnitureType::Fridge, SaveCategories::Furniture,
                                                        fridge->Get<Furniture>(), true);
     AreaManager::Instance()->GetEmptyArea(FurnitureType::Fridge)->SetFurnitureWithOffset(fridge->Get<Furniture>());

@@ -197,8 +197,8 @@ TEST_F(IngredientBoxTest, AFridgeOfLooseIngredientsServesTheHands) {
     Spawn(
         R"({ "template": "furniture/base", "with": { "class": "Fridge", "type": "Fridge" }, "position": [13.6, 0, 21.9],
                "components": { "Fridge": { "_ingredientContainers": "Tray*" } }, "children": [
-        { "name": "Tray 1", "grid": { "count": [2, 1, 1] }, "components": { "IngredientContainer": { "_type": "Tomato", "_presetAnchors": "*" } } },
-        { "name": "Tray 2", "grid": { "count": [2, 1, 1] }, "components": { "IngredientContainer": { "_type": "Patty", "_presetAnchors": "*" } } } ] })");
+        { "name": "Tray 1", "grid": { "count": [2, 1, 1] }, "components": { "IngredientContainer": { "_type": "Tomato", "_containerCapacity": 2, "_presetAnchors": "*" } } },
+        { "name": "Tray 2", "grid": { "count": [2, 1, 1] }, "components": { "IngredientContainer": { "_type": "Patty", "_containerCapacity": 2, "_presetAnchors": "*" } } } ] })");
     Fridge& fridge = The<Fridge>();
     for (auto* tray : fridge.Object()->GetAllInChildren<IngredientContainer>()) tray->Restore(1);
 

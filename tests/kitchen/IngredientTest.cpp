@@ -1,3 +1,4 @@
+#include "engine/assets/Resources.h"
 #include "kitchen/KitchenTest.h"
 #include "kitchen/ingredients/IngredientPiece.h"
 #include "kitchen/ingredients/IngredientStorage.h"
@@ -40,6 +41,26 @@ TEST_F(IngredientTest, AContainerCountsByHandAndSearchesWithinItsCapacity) {
     tray.InitCotainer();
     EXPECT_FALSE(tray.TakeIngredient(Sub, Tomato));
     EXPECT_EQ(tray.IngredientCount(), 1) << "the lent one";
+}
+
+TEST_F(IngredientTest, AContainerUsesOneSlotUnlessItsDataSaysMoreAndTheShippedOnesUseEveryAnchor) {
+    const auto* plain = Spawn(R"({ "grid": { "count": [4, 1, 1] }, "components": { "IngredientContainer": {
+        "_type": "Tomato", "_presetAnchors": "*" } } })")
+                            ->Get<IngredientContainer>();
+    EXPECT_EQ(plain->ContainerCapacity(), 1);
+
+    int containers = 0;
+    for (const char* folder : {"templates/furniture", "templates/boxes"}) {
+        for (const std::string& path : Engine::Resources::List(folder, ".json")) {
+            if (path.ends_with("/base")) continue;
+            const auto* piece = Spawn(fmt::format(R"({{ "template": "{}" }})", path.substr(path.find('/') + 1)));
+            for (const auto* container : piece->GetAllInChildren<IngredientContainer>(true)) {
+                EXPECT_EQ(container->ContainerCapacity(), std::ssize(container->PresetAnchors())) << path;
+                ++containers;
+            }
+        }
+    }
+    EXPECT_EQ(containers, 10 + 7 + 2 + 2 + 2) << "boxes, the stand's trays, grill plates, fryer wells, cup stacks";
 }
 
 TEST_F(IngredientTest, PartsTakeTheirPoseSetOnlyAtItsTimingsAndLooksAreUndone) {

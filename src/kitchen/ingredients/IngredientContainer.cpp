@@ -29,7 +29,7 @@ void IngredientContainer::Describe(Fields& fields) {
     const auto slots = fields.Take("_ingredients");
     if (!anchors && !capacity && !slots && !_ingredients.empty()) return;
     if (anchors) Read(*anchors, _presetAnchors);
-    SetContainerCapacity(capacity ? capacity->AsInt() : static_cast<int>(_presetAnchors.size()));
+    if (capacity) SetContainerCapacity(capacity->AsInt());
     _ingredients.resize(std::max(_containerCapacity, slots ? slots->AsInt() : 0));
 }
 

@@ -53,10 +53,11 @@ TEST_F(FurnitureTest, ComesOutOfItsBoxRedGoesIntoAFreeAreaGreenAndStaysThere) {
     pilot->Tap(*box->Object());
     Furniture& grill = Piece(Grill, 1);
     EXPECT_FALSE(grill.Object()->IsActive() || grill.StandsInRestaurant());
-    EXPECT_TRUE(Area(Grill, 1).IsHighlighted());
-    EXPECT_FALSE(Area(Grill, 0).IsHighlighted());
+    EXPECT_FALSE(Area(Grill, 1).IsHighlighted()) << "not while it is packed";
 
     pilot->Press("OpenButton");
+    EXPECT_TRUE(Area(Grill, 1).IsHighlighted());
+    EXPECT_FALSE(Area(Grill, 0).IsHighlighted());
     EXPECT_FALSE(pilot->CanPress("PlaceButton"));
     for (FurnitureArea* wrong : {&Area(PotatoFryer, 0), &Area(Grill, 0)}) {
         WalkTo(*pilot, wrong->Object()->Position() - Vec3(0, 0, 2), wrong->Object()->Position());

@@ -45,7 +45,8 @@ void FurnitureBoxInteract::Close() {
 }
 
 void FurnitureBoxInteract::HighlightAreas() {
-    if (!_box->IsEmpty()) AreaManager::Instance()->EnableTypeEffect(_box->FurnitureType());
+    // A box being taken is not held yet, so a packed piece lights nothing until its box is opened.
+    if (!_box->IsEmpty() && _box->IsHeld()) AreaManager::Instance()->EnableTypeEffect(_box->FurnitureType());
 }
 
 void FurnitureBoxInteract::SetFurnitureState(bool isOpen) {

@@ -119,6 +119,23 @@ TEST_F(MenuTest, TheBoardsWindowSetsThePriceForFreeAndStartsFromTheSavedLevel) {
     EXPECT_FALSE(window.IsActive()) << "one window at a time";
 }
 
+TEST_F(MenuTest, EachChangeOfPriceInTheWindowCountsOnceAndTheSliderFollowsIt) {
+    Start(StoredGame().Money(100));
+    SceneObject& window = OpenPriceWindow(*pilot, FoodType::BBurger);
+    const auto& slider = *window.GetInChildren<Engine::Slider>();
+    int changes = 0;
+    for (const auto& [control, level] :
+         {std::pair{"Purchase", 1}, {"Pricing/Lower", 0}, {"Pricing/Lower", 0}, {"Pricing/Raise", 1}}) {
+        Press(window, std::string("Owned/") + control);
+        ++changes;
+        EXPECT_EQ(slider.Value(), level) << control;
+        EXPECT_EQ(PriceLevelOf(FoodType::BBurger), level) << control;
+        EXPECT_EQ(Count(InteractionCategory::Food, InteractionAction::SetPrice), changes) << control;
+        EXPECT_EQ(Count(InteractionCategory::Food, InteractionAction::SetPrice, FoodType::BBurger), changes) << control;
+    }
+    EXPECT_EQ(Money(), 90);
+}
+
 TEST_F(MenuTest, TheFrontOfAnEntryLightsBothFacesAndALockedOneTakesNoFocus) {
     Start(StoredGame());
     EXPECT_EQ(Text(Entry(FoodType::CheeseBurger), "Front/Canvas/Name"), "Cheese \nBurger");

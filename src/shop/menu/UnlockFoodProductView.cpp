@@ -42,7 +42,8 @@ void UnlockFoodProductView::RefreshPurchase(const FoodProductModel& model) {
 }
 
 void UnlockFoodProductView::ChangeSlideValue(int level) {
-    if (_slider) _slider->SetValue(static_cast<float>(level));
+    // The level is set already: reporting back would count the same change twice.
+    if (_slider) _slider->SetValueSilently(static_cast<float>(level));
 }
 
 void UnlockFoodProductView::OnButtonEvent(Engine::Button* button) {

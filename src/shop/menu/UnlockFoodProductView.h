@@ -16,7 +16,7 @@ public:
               Action<bool> priceButtonAction = {});
     void Refresh(const FoodProductModel& model);
     void RefreshPurchase(const FoodProductModel& model);
-    /// The slider reports back if this moves it.
+    /// Only shows the level: the slider does not report back.
     void ChangeSlideValue(int level);
     void OnButtonEvent(Engine::Button* button);
     void OnValueChange(Engine::Slider* slider);

@@ -101,6 +101,17 @@ TEST_F(BoxTest, ThrownAtAWallItStaysOnThePlayersSide) {
     }
 }
 
+TEST_F(BoxTest, LeavesTheHandsInThePoseItWasHeldIn) {
+    Box& box = StartWithABox();
+    TakeBox(*pilot, box);
+    LookAt(*pilot, Player::Current()->FpsBodyAnchor()->Position() + Vec3(-1, -1, 0));
+    const Vec3 held = box.Object()->Up();
+    ASSERT_GT(Engine::AngleBetween(held, Axis::Up), 20) << "looking down tilts it";
+
+    pilot->Press("ThrowButton");
+    EXPECT_LT(Engine::AngleBetween(box.Object()->Up(), held), 5);
+}
+
 TEST_F(BoxTest, RecyclingDeletesItAndLeavesTheNextBoxAlone) {
     Start(StoredGame().IngredientBox(IngredientType::Cheese, 5, {18, 0, 19.6f}));
     Box* box = Scene::FindFirst<Box>();

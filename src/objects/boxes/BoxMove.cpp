@@ -86,7 +86,7 @@ void BoxMove::LeaveHand() {
 void BoxMove::ThrowBox() {
     Player* player = Player::Current();
     LeaveHand();
-    TakeDroppingPose();
+    PullClearOfObstacles();
 
     EnableColliding(true);
     _rigidbody->AddVelocity(player->FpsBodyAnchor()->Forward() * _throwingPower);
@@ -97,17 +97,10 @@ std::pair<Vec3, Vec3> BoxMove::RestingPose() {
     SceneObject& box = *Object();
     if (box.Parent() != Player::Current()->HandAnchor()) return {box.Position(), box.EulerAngles()};
     const Vec3 heldPosition = box.LocalPosition();
-    const Quat heldRotation = box.LocalRotation();
-    TakeDroppingPose();
-    std::pair pose(box.Position(), box.EulerAngles());
-    box.SetLocalPose(heldPosition, heldRotation);
-    return pose;
-}
-
-void BoxMove::TakeDroppingPose() {
-    // It drops upright, however the player's view is tilted.
-    Object()->SetEulerAngles({0, Player::Current()->FpsBodyAnchor()->EulerAngles().y, 0});
     PullClearOfObstacles();
+    std::pair pose(box.Position(), box.EulerAngles());
+    box.SetLocalPosition(heldPosition);
+    return pose;
 }
 
 /// A held box reaches through whatever the player stands at. Let go there, it would be lost behind the wall.

@@ -32,7 +32,6 @@ protected:
 private:
     Routine Slide(Vec3 position, Quat rotation);
     void LeaveHand();
-    void TakeDroppingPose();
     void PullClearOfObstacles();
     bool IsObstructed(Vec3 eye) const;
 

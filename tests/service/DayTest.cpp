@@ -1,7 +1,13 @@
 #include <set>
 
 #include "ServiceTest.h"
+#include "core/ui/toast/SimpleToastMessage.h"
+#include "engine/render/Display.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/UiGroup.h"
+#include "engine/ui/UiSurvey.h"
 #include "service/day/SummaryManager.h"
+#include "service/day/SummaryView.h"
 #include "service/day/TimeFlowManager.h"
 
 using namespace Playtest;
@@ -99,6 +105,53 @@ TEST_F(DayTest, TheSummaryWaitsForTheLastOrderAndThenClearsTheRoom) {
     EXPECT_EQ(Player::Current()->GetExp(), 20);
     for (const Customer* customer : CustomerManager::Instance()->Customers()) EXPECT_GE(customer->SpawnNumber, 2);
     EXPECT_EQ(TheStore().CustomerCount(), 0);
+}
+
+TEST_F(DayTest, NoToastCoversTheSummary) {
+    using Util::SimpleTM::SimpleToastMessage;
+    // The pixels of each of the summary's texts, by the text's path.
+    const auto summaryLooks = [&] {
+        const Engine::Picture picture = pilot->Application().Display().Capture();
+        std::vector<std::pair<std::string, std::vector<uint8_t>>> looks;
+        for (const Engine::UiSurvey::Item& text : Engine::UiSurvey::Texts()) {
+            if (!text.object->IsUnder(SummaryManager::View()->Object())) continue;
+            std::vector<uint8_t> pixels;
+            const glm::ivec2 low = glm::floor(text.rect.min), high = glm::ceil(text.rect.min + text.rect.size);
+            for (int y = low.y; y < high.y; ++y)
+                for (int x = low.x; x < high.x; ++x) {
+                    const uint8_t* pixel = picture.At(x, picture.height - 1 - y);
+                    pixels.insert(pixels.end(), pixel, pixel + 3);
+                }
+            looks.emplace_back(text.object->Path(), std::move(pixels));
+        }
+        return looks;
+    };
+    for (const auto& [width, height] : {std::pair{1280, 720}, {1024, 768}, {2340, 1080}}) {
+        SCOPED_TRACE(fmt::format("{}x{}", width, height));
+        options.width = width;
+        options.height = height;
+        Start(StoredRush(1).Guest().Day(0, StoredRush::ClosingTime));
+        // The last serving opens the summary with "Has just called customer!!" on the way up; the two standing
+        // lines may be up then too.
+        ServeNext();
+        ASSERT_TRUE(IsSummaryShown());
+        SimpleToastMessage::Display("Tap to checkout.");
+        SimpleToastMessage::DisplayItemView("Box : 12 items");
+        pilot->Wait(1);
+        const Engine::SceneObject& toast = *Engine::Scene::Find("Toast/Align/Box");
+        ASSERT_EQ(toast.GetInChildren<Engine::Label>()->Text(), "<color=green>Has just called customer!!");
+        ASSERT_EQ(toast.Get<Engine::UiGroup>()->Alpha(), 1);
+        const auto withToasts = summaryLooks();
+        SimpleToastMessage::Hide();
+        SimpleToastMessage::HideItemView();
+        pilot->Wait(2);
+        const auto without = summaryLooks();
+
+        ASSERT_EQ(withToasts.size(), without.size());
+        EXPECT_GE(withToasts.size(), 12u) << "the day, the heading, the figures and the button";
+        for (size_t i = 0; i < withToasts.size(); ++i)
+            EXPECT_TRUE(withToasts[i] == without[i]) << withToasts[i].first << " is covered";
+    }
 }
 
 } // namespace

@@ -42,8 +42,10 @@ TEST(IngredientBoxDataTest, TheRecordHasItsStoredFormAndUnsoundOnesAreRefused) {
         R"("_isEmpty":false,"_ingredientType":6,"_elementCount":7,"_parentId":2,"_indexFromParent":1})";
     EXPECT_EQ(data.GetJson(), text);
     EXPECT_EQ(IngredientBoxData::FromJson(text).value().GetJson(), text);
-    for (const char* broken : {"", "{", "{}", R"({"_ingredientType":42})", R"({"_ingredientType":1,"_pos":3})"})
+    for (const char* broken : {"", "{", "{}", R"({"_ingredientType":42})", R"({"_ingredientType":"6","_pos":3})"})
         EXPECT_FALSE(IngredientBoxData::FromJson(broken)) << broken;
+    EXPECT_EQ(IngredientBoxData::FromJson(R"({"_ingredientType":6,"_pos":3,"_elementCount":7})").value().ElementCount(),
+              7);
 }
 
 TEST_F(IngredientBoxTest, ADeliveredBoxOfEveryKindIsSavedAtOnceAndHoldsWhatWasPaidFor) {

@@ -19,9 +19,13 @@ bool IsInt(const Json& value) {
 
 } // namespace
 
-RecordReader::RecordReader(std::string_view text) : _document(std::make_shared<Document>()) {
+RecordReader::RecordReader(std::string_view text, BadMember badMember) : _document(std::make_shared<Document>()) {
     _document->root = std::make_shared<Json>(Json::parse(text, nullptr, false));
-    if (Expect(_document->root->is_object())) _object = _document->root.get();
+    _document->badMember = badMember;
+    if (_document->root->is_object())
+        _object = _document->root.get();
+    else
+        _document->isSound = false;
 }
 
 RecordReader::RecordReader(std::shared_ptr<Document> document, const Json* object) : _document(std::move(document)) {
@@ -35,7 +39,7 @@ const Json* RecordReader::Member(std::string_view name) const {
 }
 
 bool RecordReader::Expect(bool holds) const {
-    if (!holds) _document->isSound = false;
+    if (!holds && _document->badMember == BadMember::SpoilsTheRecord) _document->isSound = false;
     return holds;
 }
 

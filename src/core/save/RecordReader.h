@@ -9,13 +9,16 @@
 #include "engine/base/Enum.h"
 #include "engine/math/Math.h"
 
-/// Reads a stored JSON object without trusting it. A missing member leaves its field as it was. Broken JSON, or a
-/// member that is not what its field needs, makes the whole record unsound: treat it as absent.
+/// Reads a stored JSON object without trusting it. A missing member leaves its field as it was. Broken JSON makes
+/// the whole record unsound: treat it as absent. So does a member that is not what its field needs, unless the
+/// reader is told to take such a member as missing.
 ///
 ///     RecordReader read(text);  read("_pos", _pos);  read("_isOpen", _isOpen);  if (!read.IsSound()) ...
 class RecordReader {
 public:
-    explicit RecordReader(std::string_view text);
+    enum class BadMember { SpoilsTheRecord, IsMissing };
+
+    explicit RecordReader(std::string_view text, BadMember badMember = BadMember::SpoilsTheRecord);
 
     bool IsSound() const { return _document->isSound; }
 
@@ -43,6 +46,7 @@ public:
 private:
     struct Document {
         std::shared_ptr<const Engine::Json> root;
+        BadMember badMember = BadMember::SpoilsTheRecord;
         bool isSound = true;
     };
 

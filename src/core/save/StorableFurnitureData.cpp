@@ -12,7 +12,8 @@ std::string StorableFurnitureData::ToJson() const {
 
 std::optional<StorableFurnitureData> StorableFurnitureData::FromJson(std::string_view text) {
     StorableFurnitureData record;
-    const RecordReader read(text);
+    // The piece was paid for: a damaged member is to cost no more than a short or negative count does.
+    const RecordReader read(text, RecordReader::BadMember::IsMissing);
     read("ParentId", record.ParentId);
     read("IngredientSubCounts", record.IngredientSubCounts);
     read("IngredientMainCounts", record.IngredientMainCounts);

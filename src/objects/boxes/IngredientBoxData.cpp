@@ -10,7 +10,8 @@ namespace Json = Common::Helper::Json;
 
 std::optional<IngredientBoxData> IngredientBoxData::FromJson(std::string_view text) {
     IngredientBoxData data;
-    const RecordReader read(text);
+    // What was paid for is not to be lost to one damaged member.
+    const RecordReader read(text, RecordReader::BadMember::IsMissing);
     data.Read(read);
     read("_ingredientType", data._ingredientType);
     read("_elementCount", data._elementCount);

@@ -1,6 +1,7 @@
 #include "core/save/SaveManager.h"
 #include "core/store/StoreManager.h"
 #include "engine/storage/Settings.h"
+#include "objects/boxes/IngredientBox.h"
 #include "objects/furniture/Furniture.h"
 #include "objects/placement/AreaManager.h"
 #include "objects/placement/FurnitureArea.h"
@@ -45,6 +46,27 @@ TEST_F(SavedObjectsTest, AnUnreadableRecordFreesItsIdAndSparesTheOthers) {
     EXPECT_THAT(Settings::GetString("Furniture_7"), HasSubstr(R"(9,1],"_usingKeysList":[0,2])"));
     EXPECT_THAT(KeysOf(TheStore().BoxTypeDict[BoxType::IngredientBox]), ElementsAre(1));
     EXPECT_THAT(TheStore().BoxUniqueKeyDict[BoxType::FurnitureBox].UsingKeysList(), IsEmpty());
+}
+
+TEST_F(SavedObjectsTest, AMemberOfTheWrongTypeCountsAsMissingAndCostsNoPiece) {
+    Start(StoredGame()
+              .StarterFurniture()
+              .Furniture(FurnitureType::Grill)
+              .Set("Furniture_6_0", R"({"ParentId":0,"IngredientSubCounts":[0,"x"],"FoodCounts":{}})")
+              .Set("Furniture_6_1", R"({"ParentId":"1","IngredientSubCounts":[2,1]})")
+              .Set("IngredientBox_3", R"({"_usingKeysList":[0]})")
+              .Set("IngredientBox_3_0", R"({"_pos":{"x":16,"y":"0","z":19.5},"_isOpen":1,"_ingredientType":6,)"
+                                        R"("_elementCount":3,"_parentId":[]})"));
+
+    ASSERT_THAT(Standing(FurnitureType::Grill), ElementsAre(Pair(0, 0), Pair(1, 1)));
+    auto& grills = TheStore().FurnitureTypeDict[FurnitureType::Grill];
+    EXPECT_THAT(grills[0]->IngredientCounts, ElementsAre(0, 0));
+    EXPECT_THAT(grills[1]->IngredientCounts, ElementsAre(2, 1));
+    auto& boxes = TheStore().BoxTypeDict[BoxType::IngredientBox];
+    ASSERT_THAT(KeysOf(boxes), ElementsAre(0));
+    const auto& box = dynamic_cast<const IngredientBox&>(*boxes[0]);
+    EXPECT_EQ(box.PieceCount(), 3);
+    EXPECT_EQ(box.ParentID, -1);
 }
 
 TEST_F(SavedObjectsTest, APieceWithoutAFreeAreaWaitsForTheOthersAndTakesTheFirstFreeOne) {

@@ -126,5 +126,9 @@ TEST(UniqueKeyGeneratorTest, ADamagedOneNeverGivesAnIdTwice) {
 TEST(StorableFurnitureDataTest, KeepsItsFormat) {
     const char* text = R"({"ParentId":-1,"IngredientSubCounts":[3,0],"IngredientMainCounts":[],"FoodCounts":[0,2]})";
     EXPECT_EQ(StorableFurnitureData::FromJson(text).value().ToJson(), text);
-    EXPECT_FALSE(StorableFurnitureData::FromJson(R"({"ParentId":1.5})"));
+    EXPECT_EQ(StorableFurnitureData::FromJson(R"({"ParentId":1.5,"FoodCounts":[0,"x"],"IngredientSubCounts":[2]})")
+                  .value()
+                  .ToJson(),
+              R"({"ParentId":0,"IngredientSubCounts":[2],"IngredientMainCounts":[],"FoodCounts":[]})");
+    for (const char* text : {"", "{", "[]"}) EXPECT_FALSE(StorableFurnitureData::FromJson(text)) << text;
 }

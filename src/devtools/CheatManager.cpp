@@ -22,7 +22,7 @@ void CheatManager::AddExp() {
 }
 
 void CheatManager::DeleteAllDatas() {
-    Engine::Settings::DeleteAll();
+    Engine::Settings::DeleteAllForNextStart();
 }
 
 void CheatManager::SkipTutorial() {

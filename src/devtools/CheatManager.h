@@ -9,7 +9,7 @@ public:
     void AddEnergy();
     void AddLevel();
     void AddExp();
-    /// The running game goes on as it is.
+    /// The running game goes on as it is, but keeps nothing more: the next start is a new game.
     void DeleteAllDatas();
     void SkipTutorial();
 

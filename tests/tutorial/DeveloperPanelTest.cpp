@@ -2,9 +2,12 @@
 #include "kitchen/food/Food.h"
 #include "objects/boxes/IngredientBox.h"
 #include "player/Player.h"
+#include "playtest/bot/Bot.h"
 #include "playtest/bot/Pantry.h"
 #include "playtest/skills/Stocking.h"
+#include "service/day/TimeFlowManager.h"
 #include "support/GameTest.h"
+#include "tutorial/TutorialManager.h"
 
 using namespace Engine;
 using namespace Playtest;
@@ -18,6 +21,13 @@ protected:
         Restart();
         EXPECT_FALSE(pilot->CanPress("Skip tutorial"));
         for (int i = 0; i < 3; ++i) pilot->Press("CheatButton");
+    }
+    /// How many pieces of each type stand, and how many ingredient boxes lie about.
+    static std::pair<std::map<FurnitureType, int>, size_t> Furnishing() {
+        std::map<FurnitureType, int> pieces;
+        for (const auto& [type, dictionary] : TheStore().FurnitureTypeDict)
+            if (dictionary.Count() > 0) pieces[type] = dictionary.Count();
+        return {pieces, IngredientBoxes().size()};
     }
     void Choose(const std::string& row, const std::string& option) {
         pilot->Press(row + "/Choice");
@@ -44,6 +54,28 @@ TEST_F(DeveloperPanelTest, OnlyADeveloperRunHasItAndItsButtonsWork) {
     Restart();
     EXPECT_TRUE(pilot->Shows("$0.00"));
     EXPECT_EQ(Settings::GetInt("TutorialStep", -1), 0);
+}
+
+TEST_F(DeveloperPanelTest, AfterDeleteSaveTheGameGoesOnButTheNextStartIsANewOne) {
+    Restart();
+    const auto newGame = Furnishing();
+    Start(StoredGame().AllFurniture().Money(50).Day(3, 600));
+    OpenPanel();
+    pilot->Press("Actions/Wipe");
+    pilot->Press("Actions/Money");
+    EXPECT_TRUE(pilot->Shows("$1050.00")) << "the running game keeps its state";
+    pilot->Press("CheatButton");
+    Bot(*pilot).PlayFor(60);
+    EXPECT_TRUE(pilot->Shows("Day 04"));
+    EXPECT_FALSE(pilot->Shows("09:00"));
+
+    // Without the invariants: the records no longer follow the running game.
+    pilot.reset();
+    Restart();
+    for (const char* text : {"Day 01", "09:00", "$0.00"}) EXPECT_TRUE(pilot->Shows(text)) << text;
+    EXPECT_EQ(Furnishing(), newGame);
+    EXPECT_EQ(TutorialManager::Instance()->GetCurrentIndex(), 0);
+    EXPECT_TRUE(TimeFlowManager::Instance()->IsTimePaused());
 }
 
 TEST_F(DeveloperPanelTest, ItSpawnsWhatIsChosen) {

@@ -50,6 +50,8 @@ struct Store {
     SettingsDatabase database;
     StoredValues values;
     std::set<std::string> changed;
+    /// Off after `DeleteAllForNextStart`: whatever is still to be committed is then a deletion.
+    bool keepsWrites = true;
     bool failing = false;
     int commitsUntilTry = 0;
 };
@@ -63,7 +65,7 @@ const StoredValue* Find(std::string_view key) {
 void Set(std::string_view key, StoredValue value) {
     if (const StoredValue* old = Find(key); old && *old == value) return;
     Static<Store>().values.insert_or_assign(std::string(key), std::move(value));
-    Static<Store>().changed.emplace(key);
+    if (Static<Store>().keepsWrites) Static<Store>().changed.emplace(key);
 }
 
 /// Returns its new name.
@@ -116,11 +118,17 @@ void SetBool(std::string_view key, bool value) {
 }
 
 void DeleteKey(std::string_view key) {
-    if (Static<Store>().values.erase(std::string(key))) Static<Store>().changed.emplace(key);
+    if (Static<Store>().values.erase(std::string(key)) && Static<Store>().keepsWrites)
+        Static<Store>().changed.emplace(key);
 }
 
 void DeleteAll() {
     for (const std::string& key : Keys()) DeleteKey(key);
+}
+
+void DeleteAllForNextStart() {
+    DeleteAll();
+    Static<Store>().keepsWrites = false;
 }
 
 void Save() {
@@ -149,7 +157,8 @@ bool Commit() {
     if (store.changed.empty()) return true;
     if (store.commitsUntilTry-- > 0) return false;
 
-    bool written = store.database.Write(store.changed, store.values);
+    // The values in memory may have been written since the store stopped keeping them.
+    bool written = store.database.Write(store.changed, store.keepsWrites ? store.values : StoredValues{});
     if (written) store.changed.clear();
     if (!written && !store.failing)
         Platform::TellPlayer(

@@ -24,6 +24,9 @@ void SetInt(std::string_view key, int value);
 void SetBool(std::string_view key, bool value);
 void DeleteKey(std::string_view key);
 void DeleteAll();
+/// Deletes everything on disk as well, and keeps nothing written after it there: the running game goes on with
+/// what it writes, in memory only, and the next start finds an empty store.
+void DeleteAllForNextStart();
 
 /// Marks where the game relies on its writes being kept. They go to disk with the rest of the frame's; after a
 /// failed commit, this brings the next try forward to this frame.

@@ -59,6 +59,29 @@ TEST_F(SettingsTest, AFramesWritesReachTheDiskAtItsEndAndComeBackAfterARestart) 
     EXPECT_TRUE(OnDisk().empty());
 }
 
+TEST_F(SettingsTest, AfterAWipeForTheNextStartWritesStayInMemoryUntilThen) {
+    Settings::SetInt("day", 3);
+    Settings::SetInt("money", 50);
+    Step();
+    Settings::SetInt("money", 60);
+    Settings::DeleteAllForNextStart();
+    Settings::SetInt("day", 4);
+    Settings::SetInt("level", 1);
+    Step();
+    Settings::DeleteKey("level");
+    Settings::SetInt("money", 70);
+    Step();
+    EXPECT_TRUE(OnDisk().empty());
+    EXPECT_THAT(Settings::Keys(), ElementsAre("day", "money"));
+    EXPECT_EQ(Settings::GetInt("money"), 70);
+
+    Restart();
+    EXPECT_TRUE(Settings::Keys().empty());
+    Settings::SetInt("day", 1);
+    Step();
+    EXPECT_EQ(OnDisk().at("day"), StoredValue(1));
+}
+
 TEST_F(SettingsTest, AFailedCommitIsReportedOnceAndTriedAgain) {
     ListenForNotices();
     {

@@ -7,7 +7,8 @@ using namespace Common::Helper::Json;
 
 std::optional<FurnitureBoxData> FurnitureBoxData::FromJson(std::string_view text) {
     FurnitureBoxData data;
-    const RecordReader read(text);
+    // The piece inside was paid for: one damaged member is not to lose it.
+    const RecordReader read(text, RecordReader::BadMember::IsMissing);
     data.Read(read);
     read("_furnitureType", data._furnitureType);
     if (!read.IsSound() || data._furnitureType == ::FurnitureType::None) return std::nullopt;

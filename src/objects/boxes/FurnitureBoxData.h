@@ -9,7 +9,8 @@
 /// The saved record of a furniture box.
 class FurnitureBoxData : public BoxData {
 public:
-    /// None for a text that is no such record.
+    /// None for a text that is no JSON object or names no furniture. Any other member that cannot be read counts as
+    /// missing.
     static std::optional<FurnitureBoxData> FromJson(std::string_view text);
 
     void SetData(Vec3 pos, Vec3 angles, bool isOpen, bool isEmpty, Common::Enums::FurnitureType furnitureType);

@@ -9,8 +9,8 @@
 /// The saved record of an ingredient box.
 class IngredientBoxData : public BoxData {
 public:
-    /// None for a text that is no JSON object or names no ingredient. Any other member that cannot be read counts
-    /// as missing.
+    /// None for a text that is no JSON object or names no ingredient. Any other member that cannot be read counts as
+    /// missing.
     static std::optional<IngredientBoxData> FromJson(std::string_view text);
 
     void SetData(Vec3 pos, Vec3 angles, bool isOpen, bool isEmpty, Common::Enums::IngredientType ingredientType,

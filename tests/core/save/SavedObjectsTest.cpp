@@ -1,6 +1,7 @@
 #include "core/save/SaveManager.h"
 #include "core/store/StoreManager.h"
 #include "engine/storage/Settings.h"
+#include "objects/boxes/FurnitureBox.h"
 #include "objects/boxes/IngredientBox.h"
 #include "objects/furniture/Furniture.h"
 #include "objects/placement/AreaManager.h"
@@ -56,7 +57,9 @@ TEST_F(SavedObjectsTest, AMemberOfTheWrongTypeCountsAsMissingAndCostsNoPiece) {
               .Set("Furniture_6_1", R"({"ParentId":"1","IngredientSubCounts":[2,1]})")
               .Set("IngredientBox_3", R"({"_usingKeysList":[0]})")
               .Set("IngredientBox_3_0", R"({"_pos":{"x":16,"y":"0","z":19.5},"_isOpen":1,"_ingredientType":6,)"
-                                        R"("_elementCount":3,"_parentId":[]})"));
+                                        R"("_elementCount":3,"_parentId":[]})")
+              .Set("FurnitureBox_2", R"({"_usingKeysList":[0]})")
+              .Set("FurnitureBox_2_0", R"({"_pos":{"x":16,"y":0,"z":21},"_isOpen":"no","_furnitureType":6})"));
 
     ASSERT_THAT(Standing(FurnitureType::Grill), ElementsAre(Pair(0, 0), Pair(1, 1)));
     auto& grills = TheStore().FurnitureTypeDict[FurnitureType::Grill];
@@ -67,6 +70,9 @@ TEST_F(SavedObjectsTest, AMemberOfTheWrongTypeCountsAsMissingAndCostsNoPiece) {
     const auto& box = dynamic_cast<const IngredientBox&>(*boxes[0]);
     EXPECT_EQ(box.PieceCount(), 3);
     EXPECT_EQ(box.ParentID, -1);
+    auto& furnitureBoxes = TheStore().BoxTypeDict[BoxType::FurnitureBox];
+    ASSERT_THAT(KeysOf(furnitureBoxes), ElementsAre(0));
+    EXPECT_EQ(dynamic_cast<const FurnitureBox&>(*furnitureBoxes[0]).FurnitureType(), FurnitureType::Grill);
 }
 
 TEST_F(SavedObjectsTest, APieceWithoutAFreeAreaWaitsForTheOthersAndTakesTheFirstFreeOne) {

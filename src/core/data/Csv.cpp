@@ -1,11 +1,11 @@
 #include "core/data/Csv.h"
 
-#include <algorithm>
-#include <cctype>
-#include <charconv>
+#include <optional>
 
 #include <fmt/format.h>
+#include <nlohmann/json.hpp>
 
+#include "engine/assets/Value.h"
 #include "engine/base/Text.h"
 
 namespace Statics {
@@ -24,69 +24,34 @@ std::vector<std::string_view> SplitLines(std::string_view text) {
     return lines;
 }
 
-void AppendUtf8(std::string& text, char32_t code) {
-    if (code < 0x80) {
-        text += static_cast<char>(code);
-    } else if (code < 0x800) {
-        text += static_cast<char>(0xC0 | (code >> 6));
-        text += static_cast<char>(0x80 | (code & 0x3F));
-    } else if (code < 0x10000) {
-        text += static_cast<char>(0xE0 | (code >> 12));
-        text += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
-        text += static_cast<char>(0x80 | (code & 0x3F));
-    } else {
-        text += static_cast<char>(0xF0 | (code >> 18));
-        text += static_cast<char>(0x80 | ((code >> 12) & 0x3F));
-        text += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
-        text += static_cast<char>(0x80 | (code & 0x3F));
+// The escape that begins the text, read as a JSON string reads it, with the length it takes; none when there is no
+// valid one. A \u escape may be the first half of a pair that takes the next one too.
+std::optional<std::pair<std::string, size_t>> ReadEscape(std::string_view text) {
+    std::vector<size_t> lengths{2};
+    if (text.starts_with("\\u"))
+        lengths = text.substr(6, 2) == "\\u" ? std::vector<size_t>{12, 6} : std::vector<size_t>{6};
+    for (const size_t length : lengths) {
+        if (length > text.size()) continue;
+        const auto value = Engine::Json::parse(fmt::format("\"{}\"", text.substr(0, length)), nullptr, false);
+        if (value.is_string()) return std::pair(value.get<std::string>(), length);
     }
-}
-
-// The four hex digits at that place, or -1.
-int HexUnit(std::string_view cell, size_t at) {
-    const auto digits = cell.substr(std::min(at, cell.size()), 4);
-    if (digits.size() < 4 ||
-        !std::ranges::all_of(digits, [](char c) { return std::isxdigit(static_cast<unsigned char>(c)); }))
-        return -1;
-    int unit = 0;
-    std::from_chars(digits.data(), digits.data() + digits.size(), unit, 16);
-    return unit;
+    return std::nullopt;
 }
 
 // A cell takes the escapes of a JSON string and nothing else of it: only a bare quote or a backslash that starts
 // no escape is wrong. Tabs, other control characters and bytes of any encoding are text like the rest.
 std::string Decode(std::string_view cell, int line) {
-    constexpr std::string_view SIMPLE = "\\\"/bfnrt", MEANING = "\\\"/\b\f\n\r\t";
     std::string text;
-    for (size_t i = 0; i < cell.size(); ++i) {
+    for (size_t i = 0; i < cell.size();) {
         if (cell[i] == '"') throw TableError(line, fmt::format("a bare quote in '{}'", cell));
         if (cell[i] != '\\') {
-            text += cell[i];
+            text += cell[i++];
             continue;
         }
-        const auto badEscape = [&] {
-            return TableError(line, fmt::format("a bad escape at '{}' in '{}'", cell.substr(i, 6), cell));
-        };
-        if (i + 1 == cell.size()) throw badEscape();
-        if (const auto simple = SIMPLE.find(cell[i + 1]); simple != std::string_view::npos) {
-            text += MEANING[simple];
-            ++i;
-            continue;
-        }
-        if (cell[i + 1] != 'u') throw badEscape();
-        int code = HexUnit(cell, i + 2);
-        size_t length = 6;
-        if (code >= 0xD800 && code < 0xDC00 && cell.substr(i + 6, 2) == "\\u") {
-            const int low = HexUnit(cell, i + 8);
-            if (low >= 0xDC00 && low < 0xE000) {
-                code = 0x10000 + ((code - 0xD800) << 10) + (low - 0xDC00);
-                length = 12;
-            }
-        }
-        // A lone half of a surrogate pair names no character.
-        if (code < 0 || (code >= 0xD800 && code < 0xE000)) throw badEscape();
-        AppendUtf8(text, static_cast<char32_t>(code));
-        i += length - 1;
+        const auto escape = ReadEscape(cell.substr(i));
+        if (!escape) throw TableError(line, fmt::format("a bad escape at '{}' in '{}'", cell.substr(i, 6), cell));
+        text += escape->first;
+        i += escape->second;
     }
     return text;
 }

@@ -28,8 +28,11 @@ std::vector<std::string_view> SplitLines(std::string_view text) {
 // valid one. A \u escape may be the first half of a pair that takes the next one too.
 std::optional<std::pair<std::string, size_t>> ReadEscape(std::string_view text) {
     std::vector<size_t> lengths{2};
-    if (text.starts_with("\\u"))
-        lengths = text.substr(6, 2) == "\\u" ? std::vector<size_t>{12, 6} : std::vector<size_t>{6};
+    if (text.starts_with("\\u")) {
+        // The cell may end before either of them does.
+        const bool pair = text.size() >= 8 && text.substr(6, 2) == "\\u";
+        lengths = pair ? std::vector<size_t>{12, 6} : std::vector<size_t>{6};
+    }
     for (const size_t length : lengths) {
         if (length > text.size()) continue;
         const auto value = Engine::Json::parse(fmt::format("\"{}\"", text.substr(0, length)), nullptr, false);

@@ -2,7 +2,6 @@
 
 #include <fmt/format.h>
 
-#include "core/data/Csv.h"
 #include "core/data/DataBase.h"
 #include "engine/app/Platform.h"
 #include "engine/assets/Resources.h"
@@ -32,12 +31,13 @@ constexpr TableType TABLE_TYPES[] = {
     {"Locale", &DataBase::Parse<Locale>},
 };
 
+// A table that cannot be read, for whatever reason, costs that table and nothing more.
 void LoadTable(const TableType& type, const std::string& file) {
-    const auto text = Files::Read(file);
-    if (!text) return Engine::Warn(fmt::format("{}: cannot be read", file));
     try {
+        const auto text = Files::Read(file);
+        if (!text) return Engine::Warn(fmt::format("{}: cannot be read", file));
         type.parse(*text);
-    } catch (const TableError& error) {
+    } catch (const std::exception& error) {
         Engine::Warn(fmt::format("{}: {}", file, error.what()));
     }
 }

@@ -55,8 +55,10 @@ TEST_F(TablesTest, OnlyABareQuoteOrABadEscapeSpoilsACell) {
     const struct {
         const char* cell;
         const char* cause;
-    } faults[] = {{R"(say "hi")", "a bare quote"}, {R"(a\q)", "a bad escape"},    {R"(end\)", "a bad escape"},
-                  {R"(\u12g4)", "a bad escape"},   {R"(\ud83c)", "a bad escape"}, {R"(\udf54x)", "a bad escape"}};
+    } faults[] = {{R"(say "hi")", "a bare quote"}, {R"(a\q)", "a bad escape"},     {R"(end\)", "a bad escape"},
+                  {R"(\u12g4)", "a bad escape"},   {R"(\ud83c)", "a bad escape"},  {R"(\udf54x)", "a bad escape"},
+                  {R"(5\u)", "a bad escape"},      {R"(5\u1)", "a bad escape"},    {R"(5\u12)", "a bad escape"},
+                  {R"(5\u123)", "a bad escape"},   {R"(\ud83c\u)", "a bad escape"}};
     for (const auto& [cell, cause] : faults) {
         EXPECT_THAT([&] { DataBase::Parse<Locale>(fmt::format("key,en\n,\nk,{}", cell)); },
                     ThrowsMessage<TableError>(AllOf(HasSubstr("line 3"), HasSubstr(cause))))
@@ -115,13 +117,17 @@ TEST_F(TablesTest, AChangeOfLanguageRefillsTheLabelsThatAreLeft) {
 TEST_F(TablesTest, ThePlayersCopiesWinAndOneBrokenTableSparesTheRest) {
     WriteCopy("RecipeData.csv", "id,name\n,\n1,Mine\n");
     WriteCopy("FurnitureData.csv", "id,name\n,\n1,Fine\nshort");
+    WriteCopy("CustomerData.csv", "id,order,stage,rewardamount\n,,,\n1,1,1,1\n5,5\\u,1,1");
     WriteCopy("Notes.csv", "not a table of ours");
 
     internal::CaptureStderr();
     StaticsManager::LoadAllData();
-    EXPECT_THAT(internal::GetCapturedStderr(), AllOf(HasSubstr("FurnitureData.csv: line 4"), Not(HasSubstr("Notes"))));
+    EXPECT_THAT(internal::GetCapturedStderr(),
+                AllOf(HasSubstr("FurnitureData.csv: line 4"),
+                      HasSubstr("CustomerData.csv: line 4: a bad escape at '\\u'"), Not(HasSubstr("Notes"))));
     EXPECT_EQ(DataBase::Get<RecipeData>(1)->name, "Mine");
     EXPECT_EQ(DataBase::GetCount<FurnitureData>(), 0);
+    EXPECT_EQ(DataBase::GetCount<CustomerData>(), 0);
     EXPECT_EQ(DataBase::GetCount<IngredientData>(), 9);
     EXPECT_THAT(Files::List(StaticsManager::CSV_FOLDER_PATH(), ".csv"), SizeIs(8)) << "seven tables and the notes";
 }

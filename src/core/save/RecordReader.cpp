@@ -17,10 +17,24 @@ bool IsInt(const Json& value) {
     return value.is_number_integer() && Fits<int>(value);
 }
 
+// No record the game writes is more than a few levels deep. Anything nested deeper is damage, and is left out while
+// parsing: copying so deep a value, as a growing object does with its members, would recurse once for every level.
+// What is left out lies far below anything a field reads, so the member that held it is still not what its field
+// needs, and counts as damaged.
+constexpr int DEEPEST = 64;
+
+Json Parse(std::string_view text) {
+    const Json::parser_callback_t leaveOutTooDeep = [](int depth, Json::parse_event_t event, const Json&) {
+        const bool opens = event == Json::parse_event_t::object_start || event == Json::parse_event_t::array_start;
+        return !opens || depth < DEEPEST;
+    };
+    return Json::parse(text, leaveOutTooDeep, false);
+}
+
 } // namespace
 
 RecordReader::RecordReader(std::string_view text, BadMember badMember) : _document(std::make_shared<Document>()) {
-    _document->root = std::make_shared<Json>(Json::parse(text, nullptr, false));
+    _document->root = std::make_shared<Json>(Parse(text));
     _document->badMember = badMember;
     if (_document->root->is_object())
         _object = _document->root.get();

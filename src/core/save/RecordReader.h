@@ -11,7 +11,7 @@
 
 /// Reads a stored JSON object without trusting it. A missing member leaves its field as it was. Broken JSON makes
 /// the whole record unsound: treat it as absent. So does a member that is not what its field needs, unless the
-/// reader is told to take such a member as missing.
+/// reader is told to take such a member as missing. A member nested far deeper than any record goes is damaged too.
 ///
 ///     RecordReader read(text);  read("_pos", _pos);  read("_isOpen", _isOpen);  if (!read.IsSound()) ...
 class RecordReader {

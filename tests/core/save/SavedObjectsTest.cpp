@@ -6,6 +6,7 @@
 #include "objects/furniture/Furniture.h"
 #include "objects/placement/AreaManager.h"
 #include "objects/placement/FurnitureArea.h"
+#include "player/Player.h"
 #include "support/GameTest.h"
 
 using namespace testing;
@@ -73,6 +74,21 @@ TEST_F(SavedObjectsTest, AMemberOfTheWrongTypeCountsAsMissingAndCostsNoPiece) {
     auto& furnitureBoxes = TheStore().BoxTypeDict[BoxType::FurnitureBox];
     ASSERT_THAT(KeysOf(furnitureBoxes), ElementsAre(0));
     EXPECT_EQ(dynamic_cast<const FurnitureBox&>(*furnitureBoxes[0]).FurnitureType(), FurnitureType::Grill);
+}
+
+TEST_F(SavedObjectsTest, AValueNestedFarDeeperThanTheGameWritesCostsOnlyThatMember) {
+    const std::string deep = std::string(100000, '[') + std::string(100000, ']');
+    Start(StoredGame()
+              .StarterFurniture()
+              .Furniture(FurnitureType::Grill, {.sub = {2, 1}})
+              .Set("Furniture_6_0", R"({"ParentId":0,"IngredientSubCounts":)" + deep + R"(,"FoodCounts":[]})")
+              .Money(12));
+
+    ASSERT_THAT(Standing(FurnitureType::Grill), ElementsAre(Pair(0, 0), Pair(1, 1)));
+    auto& grills = TheStore().FurnitureTypeDict[FurnitureType::Grill];
+    EXPECT_THAT(grills[0]->IngredientCounts, ElementsAre(0, 0));
+    EXPECT_THAT(grills[1]->IngredientCounts, ElementsAre(2, 1));
+    EXPECT_EQ(Player::Current()->GetCurrency(CurrencyType::Money), 12) << "the rest of the save loads";
 }
 
 TEST_F(SavedObjectsTest, APieceWithoutAFreeAreaWaitsForTheOthersAndTakesTheFirstFreeOne) {

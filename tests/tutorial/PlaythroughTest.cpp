@@ -2,6 +2,7 @@
 
 #include "core/ui/UIManager.h"
 #include "engine/physics/Collider.h"
+#include "engine/storage/Files.h"
 #include "engine/storage/Settings.h"
 #include "kitchen/grill/Grill.h"
 #include "kitchen/stand/CookingStand.h"
@@ -129,6 +130,14 @@ TEST_F(PlaythroughTest, ItCanBeFinishedAfterWrongMoves) {
     PlayTutorial(*pilot, "Recycle");
     DropBox(*pilot);
     ExpectFinished();
+}
+
+TEST_F(PlaythroughTest, TheBotSaysSoWhenTheTablesLackWhatItNeeds) {
+    const std::string tables = Files::Join(DataFolder(), "CSV");
+    Files::CreateFolder(tables);
+    Files::Write(Files::Join(tables, "IngredientData.csv"), "id,name\n,\n1,Bun\\u12");
+    Restart();
+    EXPECT_THAT([this] { PlayTutorial(*pilot); }, testing::ThrowsMessage<Stuck>(testing::HasSubstr("no patties")));
 }
 
 TEST_F(PlaythroughTest, TheStandTakesEveryPattyThatCanBeCookedWhileTheTrashCansAreOff) {

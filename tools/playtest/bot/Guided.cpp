@@ -88,8 +88,9 @@ void Sell(Pilot& pilot) {
 }
 
 void OrderPatties(Pilot& pilot) {
-    if (Cash() >= Statics::DataBase::Get<Statics::IngredientData>(static_cast<int>(IngredientType::Patty))->price)
-        return BuyIngredients(pilot, {{IngredientType::Patty, 1}});
+    const auto* patties = Statics::DataBase::Get<Statics::IngredientData>(static_cast<int>(IngredientType::Patty));
+    if (!patties) throw Stuck("the ingredient table has no patties, so their price is unknown");
+    if (Cash() >= patties->price) return BuyIngredients(pilot, {{IngredientType::Patty, 1}});
     CloseWindows(pilot);
     Sell(pilot);
 }

@@ -109,9 +109,18 @@ const auto Replacements = testing::Values(Replacement{"Removed", std::nullopt}, 
                                           Replacement{"Junk", "\xFF{junk,\"\n-1,\n\\q,["});
 INSTANTIATE_TEST_SUITE_P(Short, ReplacementTest, Replacements);
 INSTANTIATE_TEST_SUITE_P(Soak, ReplacementTest, Replacements);
+
+/// One member of a furniture record, a hundred thousand lists deep.
+std::string NestedFarTooDeep() {
+    return R"({"ParentId":0,"IngredientSubCounts":)" + std::string(100000, '[') + std::string(100000, ']') +
+           R"(,"FoodCounts":[]})";
+}
+
 INSTANTIATE_TEST_SUITE_P(SoakOdd, ReplacementTest,
                          testing::Values(Replacement{"Lowest", "-2147483648"}, Replacement{"Highest", "2147483647"},
-                                         Replacement{"OtherRecord", R"({"ParentId":1e99})"}));
+                                         Replacement{"OtherRecord", R"({"ParentId":1e99})"},
+                                         Replacement{"EscapeCutShort", "id,key,name\n,,\n5,5\\u12,x"},
+                                         Replacement{"NestedFarTooDeep", NestedFarTooDeep()}));
 
 /// The parameter is the number of bytes between one cut and the next.
 class CutTest : public DamageTest, public testing::WithParamInterface<int> {};

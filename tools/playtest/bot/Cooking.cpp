@@ -89,7 +89,7 @@ bool MakeDrinks(Pilot& pilot, int drinks) {
 
 /// Fries and drinks keep, so a few more are made while the player is there.
 bool Make(Pilot& pilot, FoodType food, int missing) {
-    switch (FoodManager::Instance()->GetRecipe(food)->FoodCategoryType()) {
+    switch (RecipeOf(food).FoodCategoryType()) {
         case FoodCategoryType::Fried:
             return MakeFries(pilot, missing + ReadyPortions);
         case FoodCategoryType::Coke:

@@ -100,7 +100,7 @@ std::vector<FoodType> MissingFoods() {
 std::vector<IngredientType> WhatOrdersLack() {
     std::vector<IngredientType> lacking;
     for (FoodType food : MissingFoods()) {
-        const auto& layers = FoodManager::Instance()->GetRecipe(food)->Ingredients();
+        const auto& layers = RecipeOf(food).Ingredients();
         for (IngredientType type : layers)
             if (PiecesInHouse(type) < std::ranges::count(layers, type)) lacking.push_back(type);
     }

@@ -13,9 +13,7 @@ namespace Playtest {
 namespace {
 
 const std::vector<IngredientType>& LayersOf(FoodType burger) {
-    const Common::Recipe* recipe = FoodManager::Instance()->GetRecipe(burger);
-    if (!recipe) throw Stuck(fmt::format("there is no recipe for {}", Engine::EnumName(burger)));
-    return recipe->Ingredients();
+    return RecipeOf(burger).Ingredients();
 }
 
 CookingStandContainer& ContainerWith(const CookingStand& stand, IngredientType type) {
@@ -25,6 +23,12 @@ CookingStandContainer& ContainerWith(const CookingStand& stand, IngredientType t
 }
 
 } // namespace
+
+const Common::Recipe& RecipeOf(FoodType food) {
+    const Common::Recipe* recipe = FoodManager::Instance()->GetRecipe(food);
+    if (!recipe) throw Stuck(fmt::format("there is no recipe for {}", Engine::EnumName(food)));
+    return *recipe;
+}
 
 int StockOf(const CookingStand& stand, IngredientType type) {
     int stock = 0;

@@ -4,9 +4,15 @@
 #include "playtest/Pilot.h"
 
 class CookingStand;
+namespace Common {
+class Recipe;
+}
 
 /// Work at the cooking stand. These dock there, and stay docked.
 namespace Playtest {
+
+/// The food's recipe; `Stuck` when the tables gave none.
+const Common::Recipe& RecipeOf(FoodType food);
 
 /// What the stand holds of an ingredient, lent pieces included.
 int StockOf(const CookingStand& stand, IngredientType type);

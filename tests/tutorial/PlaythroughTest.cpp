@@ -137,7 +137,8 @@ TEST_F(PlaythroughTest, TheBotSaysSoWhenTheTablesLackWhatItNeeds) {
     Files::CreateFolder(tables);
     Files::Write(Files::Join(tables, "IngredientData.csv"), "id,name\n,\n1,Bun\\u12");
     Restart();
-    EXPECT_THAT([this] { PlayTutorial(*pilot); }, testing::ThrowsMessage<Stuck>(testing::HasSubstr("no patties")));
+    EXPECT_THAT([this] { PlayTutorial(*pilot); }, testing::ThrowsMessage<Stuck>(testing::HasSubstr(fmt::format(
+                                                      "no row {}", static_cast<int>(IngredientType::Patty)))));
 }
 
 TEST_F(PlaythroughTest, TheStandTakesEveryPattyThatCanBeCookedWhileTheTrashCansAreOff) {

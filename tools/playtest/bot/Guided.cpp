@@ -2,7 +2,6 @@
 
 #include <fmt/core.h>
 
-#include "core/data/DataBase.h"
 #include "core/data/Records.h"
 #include "core/ui/UIManager.h"
 #include "engine/app/Platform.h"
@@ -88,9 +87,8 @@ void Sell(Pilot& pilot) {
 }
 
 void OrderPatties(Pilot& pilot) {
-    const auto* patties = Statics::DataBase::Get<Statics::IngredientData>(static_cast<int>(IngredientType::Patty));
-    if (!patties) throw Stuck("the ingredient table has no patties, so their price is unknown");
-    if (Cash() >= patties->price) return BuyIngredients(pilot, {{IngredientType::Patty, 1}});
+    if (Cash() >= RecordOf<Statics::IngredientData>(IngredientType::Patty).price)
+        return BuyIngredients(pilot, {{IngredientType::Patty, 1}});
     CloseWindows(pilot);
     Sell(pilot);
 }

@@ -29,13 +29,6 @@ namespace {
 
 constexpr float ReadingDistance = 2.4f;
 
-template <class Record, class Id>
-const Record& RecordOf(Id id) {
-    const Record* record = Statics::DataBase::Get<Record>(static_cast<int>(id));
-    if (!record) throw Stuck(fmt::format("the shop's tables have no row {}", static_cast<int>(id)));
-    return *record;
-}
-
 SceneObject& Below(SceneObject* parent, std::string_view path) {
     SceneObject* found = parent ? parent->Find(path) : nullptr;
     if (!found) throw Stuck(fmt::format("the shop has no '{}'", path));

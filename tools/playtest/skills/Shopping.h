@@ -1,10 +1,21 @@
 #pragma once
 
+#include <fmt/core.h>
+
 #include "core/common/Enums.h"
+#include "core/data/DataBase.h"
 #include "playtest/Pilot.h"
 
 /// The computer. The skills that buy open it if need be, and leave it open.
 namespace Playtest {
+
+/// The row of a shop's table; `Stuck` when the table lacks it.
+template <class Record, class Id>
+const Record& RecordOf(Id id) {
+    const Record* record = Statics::DataBase::Get<Record>(static_cast<int>(id));
+    if (!record) throw Stuck(fmt::format("the shop's tables have no row {}", static_cast<int>(id)));
+    return *record;
+}
 
 /// By the HUD's button.
 void OpenComputer(Pilot& pilot);
